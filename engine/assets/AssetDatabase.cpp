@@ -1,0 +1,158 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/ContentReader.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Resource names are relative paths inside their folder: "Weapons/BasicGun". Nothing
+// may climb out of the content folder.
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    for (const auto& part : fs::path(name)) {
+        if (part == ".." || part == ".") return false;
+    }
+    return true;
+}
+
+// Marks a resource as being loaded for the duration of a scope, to report cycles.
+class LoadingScope {
+public:
+    LoadingScope(std::vector<std::string>& stack, std::string key) : _stack(stack) {
+        if (std::find(stack.begin(), stack.end(), key) != stack.end()) {
+            std::string chain;
+            for (const auto& entry : stack) chain += entry + " -> ";
+            throw ContentError("content refers to itself in a loop: " + chain + key);
+        }
+        _stack.push_back(std::move(key));
+    }
+    ~LoadingScope() { _stack.pop_back(); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    std::vector<std::string>& _stack;
+};
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(Engine& engine, std::string contentPath)
+    : _engine(engine), _contentPath(std::move(contentPath)) {
+    _engine.SetSceneLoader([this](const std::string& name, Scene& scene) { LoadScene(name, scene); });
+}
+
+AssetDatabase::~AssetDatabase() = default;
+
+std::string AssetDatabase::PathOf(const std::string& folder, const std::string& name,
+                                  const std::string& extension) const {
+    return (fs::path(_contentPath) / folder / (name + extension)).string();
+}
+
+bool AssetDatabase::Exists(const std::string& folder, const std::string& name, const std::string& extension) const {
+    return IsSafeName(name) && fs::is_regular_file(PathOf(folder, name, extension));
+}
+
+std::string AssetDatabase::ReadText(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool AssetDatabase::SceneExists(const std::string& name) const { return Exists("scenes", name, ".json"); }
+
+void AssetDatabase::LoadScene(const std::string& name, Scene& scene) {
+    if (!SceneExists(name)) throw ContentError("scene '" + name + "' does not exist (no " +
+                                               PathOf("scenes", name, ".json") + ")");
+    const std::string file = PathOf("scenes", name, ".json");
+    LoadingScope scope(_loading, "scene " + name);
+    const json document = ContentReader::Parse(ReadText(file), file);
+    if (!document.is_object() || !document.contains("objects")) {
+        throw ContentError(file + ": a scene file holds {\"objects\": [...]}");
+    }
+    ContentReader reader(*this, _engine, file, false);
+    reader.ReadObjects(document["objects"], &scene);
+}
+
+GameObject& AssetDatabase::LoadTemplate(const std::string& name) {
+    if (auto found = _templates.find(name); found != _templates.end()) return *found->second;
+    if (!Exists("templates", name, ".json")) {
+        throw ContentError("template '" + name + "' does not exist (no " + PathOf("templates", name, ".json") + ")");
+    }
+    const std::string file = PathOf("templates", name, ".json");
+    LoadingScope scope(_loading, "template " + name);
+    const json document = ContentReader::Parse(ReadText(file), file);
+    if (!document.is_object() || !document.contains("object")) {
+        throw ContentError(file + ": a template file holds {\"object\": {...}}");
+    }
+    ContentReader reader(*this, _engine, file, true);
+    // On a fault the half-built tree stays in the asset scene, unreferenced, until the
+    // engine goes; the fault ends the launch anyway.
+    const std::vector<GameObject*> roots = reader.ReadObjects(json::array({document["object"]}), &_engine.AssetScene());
+    GameObject* root = roots.front();
+    _engine.FinishConstruction(*root);
+    _templates[name] = root;
+    return *root;
+}
+
+Record& AssetDatabase::LoadRecord(const std::string& name) {
+    if (auto found = _records.find(name); found != _records.end()) return *found->second;
+    if (!Exists("settings", name, ".json")) {
+        throw ContentError("record '" + name + "' does not exist (no " + PathOf("settings", name, ".json") + ")");
+    }
+    const std::string file = PathOf("settings", name, ".json");
+    LoadingScope scope(_loading, "record " + name);
+    const json document = ContentReader::Parse(ReadText(file), file);
+    if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
+        throw ContentError(file + ": a record file names its \"type\"");
+    }
+    const std::string type = document["type"].get<std::string>();
+    std::unique_ptr<Record> record = TypeRegistry::Instance().CreateRecord(type);
+    if (record == nullptr) throw ContentError(file + ": unknown record type '" + type + "'");
+    record->SetName(name);
+    ContentReader reader(*this, _engine, file, true);
+    reader.ReadRecord(document, *record);
+    record->OnLoaded();
+    Record& stored = *record;
+    _records[name] = std::move(record);
+    return stored;
+}
+
+void AssetDatabase::RegisterLoader(std::type_index type, Loader loader) { _loaders[type] = std::move(loader); }
+
+Object* AssetDatabase::LoadResource(std::type_index type, const std::string& name) {
+    if (!IsSafeName(name)) throw ContentError("'" + name + "' is not a valid resource name");
+    if (auto loader = _loaders.find(type); loader != _loaders.end()) {
+        auto key = std::make_pair(type, name);
+        if (auto found = _resources.find(key); found != _resources.end()) return found->second.get();
+        LoadingScope scope(_loading, "resource " + name);
+        std::unique_ptr<Object> resource = loader->second(*this, name);
+        Object* raw = resource.get();
+        _resources[key] = std::move(resource);
+        return raw;
+    }
+    if (Exists("settings", name, ".json")) return &LoadRecord(name);
+    if (!Exists("templates", name, ".json")) return nullptr;
+    return &LoadTemplate(name);
+}
+
+AssetDatabase& Resources::Database() {
+    AssetDatabase* database = Engine::Instance().GetSystem<AssetDatabase>();
+    if (database == nullptr) throw ContentError("no content is loaded in this engine");
+    return *database;
+}
+
+}  // namespace engine

@@ -1,0 +1,381 @@
+#include "engine/assets/ContentReader.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Clone.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Record.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string TypeOf(const json& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    if (value.is_string()) return "text";
+    if (value.is_boolean()) return "true/false";
+    if (value.is_number()) return "a number";
+    return "null";
+}
+
+// Parses "#RRGGBB" or "#RRGGBBAA".
+bool ParseHexColor(const std::string& text, Color& color) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    unsigned channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
+        const std::string pair = text.substr(1 + 2 * i, 2);
+        if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+        channels[i] = static_cast<unsigned>(std::stoul(pair, nullptr, 16));
+    }
+    color = Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
+    return true;
+}
+
+}  // namespace
+
+// Reads fields from a JSON object by their declared names. A nameless visit (a list
+// element) reads the current node itself.
+class JsonFieldReader final : public FieldVisitor {
+public:
+    JsonFieldReader(ContentReader& reader, const json& node, std::string path)
+        : _reader(reader), _node(&node), _path(std::move(path)) {}
+
+    void CheckAllKeysKnown(const std::set<std::string>& ignored) const {
+        if (!_node->is_object()) return;
+        for (const auto& [key, value] : _node->items()) {
+            if (ignored.contains(key) || _seen.contains(key)) continue;
+            Fail(key, "is not a field of this type");
+        }
+    }
+
+    void Value(const char* name, bool& value) override {
+        if (const json* v = Get(name)) {
+            if (!v->is_boolean()) Mismatch(name, "true/false", *v);
+            value = v->get<bool>();
+        }
+    }
+    void Value(const char* name, int32_t& value) override {
+        if (const json* v = Get(name)) {
+            if (!v->is_number_integer()) Mismatch(name, "a whole number", *v);
+            const int64_t number = v->get<int64_t>();
+            if (number < INT32_MIN || number > INT32_MAX) Fail(name, "is out of range for a 32-bit number");
+            value = static_cast<int32_t>(number);
+        }
+    }
+    void Value(const char* name, float& value) override {
+        if (const json* v = Get(name)) {
+            if (!v->is_number()) Mismatch(name, "a number", *v);
+            value = v->get<float>();
+        }
+    }
+    void Value(const char* name, std::string& value) override {
+        if (const json* v = Get(name)) {
+            if (!v->is_string()) Mismatch(name, "text", *v);
+            value = v->get<std::string>();
+        }
+    }
+    void Value(const char* name, Vector2& value) override { ReadFloats(name, &value.x, 2, 2); }
+    void Value(const char* name, Vector3& value) override { ReadFloats(name, &value.x, 3, 3); }
+    void Value(const char* name, Vector4& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        if (v->is_string()) {
+            if (!ParseHexColor(v->get<std::string>(), value)) Fail(name, "is not a colour like \"#3D8BFF\"");
+            return;
+        }
+        Vector4 read(0.0f, 0.0f, 0.0f, 1.0f);  // [r, g, b] means opaque
+        ReadFloats(name, &read.x, 3, 4);
+        value = read;
+    }
+    void Value(const char* name, Quaternion& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        // Three numbers are Euler degrees, four a quaternion (x, y, z, w).
+        float numbers[4] = {0, 0, 0, 1};
+        const size_t count = ReadFloats(name, numbers, 3, 4);
+        value = count == 3 ? Euler({numbers[0], numbers[1], numbers[2]})
+                           : glm::normalize(Quaternion(numbers[3], numbers[0], numbers[1], numbers[2]));
+    }
+    void Enum(const char* name, EnumField& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        if (v->is_number_integer()) {
+            value.Set(v->get<int32_t>());
+            return;
+        }
+        if (v->is_string()) {
+            const auto& names = value.Names();
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (names[i] == v->get<std::string>()) {
+                    value.Set(static_cast<int32_t>(i));
+                    return;
+                }
+            }
+            std::string known;
+            for (auto n : names) known += (known.empty() ? "" : ", ") + std::string(n);
+            Fail(name, "names no value of its kind" + (known.empty() ? "" : " (one of: " + known + ")"));
+        }
+        Mismatch(name, "a value name or number", *v);
+    }
+    void Reference(const char* name, ReferenceField& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        if (v->is_null()) {
+            value.Set(nullptr);
+            return;
+        }
+        if (!v->is_object() || (v->contains("path") == v->contains("resource"))) {
+            Fail(name, "must be null, {\"path\": \"...\"} or {\"resource\": \"...\"}");
+        }
+        Object* target = nullptr;
+        if (v->contains("path")) {
+            const json& path = (*v)["path"];
+            if (!path.is_string()) Fail(name, "has a path that is not text");
+            GameObject* object = _reader.FindByPath(path.get<std::string>());
+            if (object == nullptr) Fail(name, "refers to a missing object '" + path.get<std::string>() + "'");
+            target = value.PickFrom(*object);
+            if (target == nullptr) {
+                Fail(name, "refers to '" + path.get<std::string>() + "', which has no " + value.TargetTypeName());
+            }
+        } else {
+            const json& resource = (*v)["resource"];
+            if (!resource.is_string()) Fail(name, "has a resource name that is not text");
+            try {
+                target = _reader._assets.LoadResource(value.TargetType(), resource.get<std::string>());
+            } catch (const ContentError& error) {
+                Fail(name, std::string("refers to a resource that failed to load: ") + error.what());
+            }
+            if (target == nullptr) {
+                Fail(name, "refers to a missing " + value.TargetTypeName() + " resource '" +
+                               resource.get<std::string>() + "'");
+            }
+            auto* templateRoot = dynamic_cast<GameObject*>(target);
+            if (templateRoot != nullptr && value.TargetType() != typeid(GameObject)) {
+                target = value.PickFrom(*templateRoot);
+                if (target == nullptr) {
+                    Fail(name, "refers to template '" + resource.get<std::string>() + "', whose root has no " +
+                                   value.TargetTypeName());
+                }
+            }
+        }
+        if (!value.Set(target)) Fail(name, "refers to an object that is not a " + value.TargetTypeName());
+    }
+    void List(const char* name, ListField& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        if (!v->is_array()) Mismatch(name, "a list", *v);
+        value.Resize(v->size());
+        for (size_t i = 0; i < v->size(); ++i) {
+            JsonFieldReader element(_reader, (*v)[i], ChildPath(name) + "[" + std::to_string(i) + "]");
+            value.VisitElement(i, element);
+        }
+    }
+    void Struct(const char* name, StructField& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        if (!v->is_object()) Mismatch(name, "an object", *v);
+        JsonFieldReader inner(_reader, *v, ChildPath(name));
+        value.VisitFields(inner);
+        inner.CheckAllKeysKnown({});
+    }
+
+private:
+    const json* Get(const char* name) {
+        if (name[0] == '\0') return _node;
+        if (!_node->is_object()) return nullptr;
+        _seen.insert(name);
+        auto found = _node->find(name);
+        return found == _node->end() ? nullptr : &*found;
+    }
+
+    size_t ReadFloats(const char* name, float* out, size_t minCount, size_t maxCount) {
+        const json* v = Get(name);
+        if (v == nullptr) return 0;
+        if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
+            Fail(name, fmt::format("must be a list of {} numbers", minCount == maxCount
+                                                                        ? std::to_string(minCount)
+                                                                        : fmt::format("{} or {}", minCount, maxCount)));
+        }
+        for (size_t i = 0; i < v->size(); ++i) {
+            if (!(*v)[i].is_number()) Fail(name, "must hold numbers only");
+            out[i] = (*v)[i].get<float>();
+        }
+        return v->size();
+    }
+
+    std::string ChildPath(const char* name) const { return name[0] == '\0' ? _path : _path + "." + name; }
+
+    [[noreturn]] void Fail(const std::string& name, const std::string& problem) const {
+        throw ContentError(fmt::format("{}: {}: {}", _reader._file, name.empty() ? _path : _path + "." + name,
+                                       problem));
+    }
+    [[noreturn]] void Mismatch(const char* name, const char* expected, const json& got) const {
+        Fail(name, fmt::format("expected {}, found {}", expected, TypeOf(got)));
+    }
+
+    ContentReader& _reader;
+    const json* _node;
+    std::string _path;
+    std::set<std::string> _seen;
+};
+
+ContentReader::ContentReader(AssetDatabase& assets, Engine& engine, std::string file, bool relativeToRoot)
+    : _assets(assets), _engine(engine), _file(std::move(file)), _relativeToRoot(relativeToRoot) {}
+
+json ContentReader::Parse(const std::string& text, const std::string& file) {
+    try {
+        return json::parse(text, nullptr, true, true);
+    } catch (const json::parse_error& error) {
+        throw ContentError(fmt::format("{}: not valid JSON: {}", file, error.what()));
+    }
+}
+
+std::vector<GameObject*> ContentReader::ReadObjects(const json& objects, Scene* scene) {
+    if (!objects.is_array()) throw ContentError(_file + ": \"objects\" must be a list of objects");
+    for (size_t i = 0; i < objects.size(); ++i) {
+        _roots.push_back(ReadObject(objects[i], nullptr, scene, ""));
+    }
+    for (const PendingComponent& pending : _pending) {
+        JsonFieldReader reader(*this, *pending.node, pending.path);
+        pending.component->VisitFields(reader);
+        reader.CheckAllKeysKnown({"type", "enabled"});
+    }
+    return _roots;
+}
+
+void ContentReader::ReadRecord(const json& document, Record& record) {
+    JsonFieldReader reader(*this, document, std::string(record.TypeName()));
+    record.VisitFields(reader);
+    reader.CheckAllKeysKnown({"type"});
+}
+
+GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scene* scene, const std::string& at) {
+    if (!node.is_object()) throw ContentError(_file + ": " + (at.empty() ? "objects" : at) + ": expected an object");
+    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation",
+                                               "scale", "components", "children", "template"};
+    for (const auto& [key, value] : node.items()) {
+        if (!keys.contains(key)) {
+            throw ContentError(fmt::format("{}: {}: '{}' is not a property of an object (known: name, tag, "
+                                           "layer, active, position, rotation, scale, components, children, "
+                                           "template)",
+                                           _file, at.empty() ? "objects" : at, key));
+        }
+    }
+    const std::string name = node.value("name", std::string("GameObject"));
+    const std::string path = at.empty() ? name : at + "/" + name;
+
+    GameObject* object = nullptr;
+    if (node.contains("template")) {
+        if (!node["template"].is_string()) throw ContentError(_file + ": " + path + ": template must be a name");
+        const std::string templateName = node["template"].get<std::string>();
+        GameObject* original = nullptr;
+        try {
+            original = &_assets.LoadTemplate(templateName);
+        } catch (const ContentError& error) {
+            throw ContentError(fmt::format("{}: {}: template '{}' failed to load: {}", _file, path, templateName,
+                                           error.what()));
+        }
+        object = CloneHierarchy(_engine, *original, scene);
+        if (node.contains("name")) object->SetName(name);
+    } else {
+        object = _engine.CreateGameObject(name, scene, true);
+    }
+    if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform(), false);
+
+    if (node.contains("tag")) {
+        if (!node["tag"].is_string()) throw ContentError(_file + ": " + path + ": tag must be text");
+        object->SetTag(node["tag"].get<std::string>());
+    }
+    if (node.contains("layer")) {
+        const json& layer = node["layer"];
+        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+            throw ContentError(_file + ": " + path + ": layer must be a whole number from 0 to 31");
+        }
+        object->SetLayer(layer.get<int>());
+    }
+    if (node.contains("active")) {
+        if (!node["active"].is_boolean()) throw ContentError(_file + ": " + path + ": active must be true/false");
+        object->SetActive(node["active"].get<bool>());
+    }
+    ReadTransform(node, *object, path);
+    ReadComponents(node, *object, path);
+
+    if (node.contains("children")) {
+        const json& children = node["children"];
+        if (!children.is_array()) throw ContentError(_file + ": " + path + ": children must be a list");
+        for (const json& child : children) ReadObject(child, object, scene, path);
+    }
+    return object;
+}
+
+void ContentReader::ReadTransform(const json& node, GameObject& object, const std::string& path) {
+    auto vector = [&](const char* key, Vector3 fallback) {
+        if (!node.contains(key)) return fallback;
+        const json& v = node[key];
+        if (v.is_number() && std::string(key) == "scale") return Vector3(v.get<float>());
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+            throw ContentError(fmt::format("{}: {}: {} must be a list of 3 numbers", _file, path, key));
+        }
+        return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    };
+    Transform& transform = object.GetTransform();
+    transform.SetLocalPositionAndRotation(vector("position", transform.LocalPosition()),
+                                          node.contains("rotation") ? Euler(vector("rotation", VECTOR3_ZERO))
+                                                                    : transform.LocalRotation());
+    transform.SetLocalScale(vector("scale", transform.LocalScale()));
+}
+
+void ContentReader::ReadComponents(const json& node, GameObject& object, const std::string& path) {
+    if (!node.contains("components")) return;
+    const json& components = node["components"];
+    if (!components.is_array()) throw ContentError(_file + ": " + path + ": components must be a list");
+    for (size_t i = 0; i < components.size(); ++i) {
+        const json& entry = components[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            throw ContentError(fmt::format("{}: {}: component {} needs a \"type\"", _file, path, i));
+        }
+        const std::string type = entry["type"].get<std::string>();
+        Component* component = nullptr;
+        if (type == "Transform") {
+            component = &object.GetTransform();
+        } else {
+            component = object.AddComponent(type);
+        }
+        if (component == nullptr) {
+            throw ContentError(fmt::format("{}: {}: unknown component type '{}'", _file, path, type));
+        }
+        if (entry.contains("enabled")) {
+            if (!entry["enabled"].is_boolean()) {
+                throw ContentError(fmt::format("{}: {} [{}]: enabled must be true/false", _file, path, type));
+            }
+            component->SetEnabled(entry["enabled"].get<bool>());
+        }
+        _pending.push_back({component, &entry, fmt::format("{} [{}]", path, type)});
+    }
+}
+
+GameObject* ContentReader::FindByPath(const std::string& path) const {
+    if (_relativeToRoot) {
+        if (_roots.empty()) return nullptr;
+        if (path.empty() || path == ".") return _roots.front();
+        Transform* found = _roots.front()->GetTransform().Find(path);
+        return found != nullptr ? &found->GetGameObject() : nullptr;
+    }
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (GameObject* root : _roots) {
+        if (root->Name() != head) continue;
+        if (slash == std::string::npos) return root;
+        if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->GetGameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace engine

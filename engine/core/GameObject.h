@@ -1,0 +1,190 @@
+#pragma once
+// A scene object: a name, a tag, a layer, an active flag, one Transform and components.
+// Objects are created through Engine (GameObject::Create, Instantiate) and destroyed by
+// Destroy, which takes effect at the end of the frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    // A new empty active object at the root of the active scene.
+    static GameObject* Create(std::string name = "GameObject");
+
+    Transform& GetTransform() { return *_transform; }
+    const Transform& GetTransform() const { return *_transform; }
+    Scene* GetScene() const;
+
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool IsDestroyPending() const { return _destroyPending; }
+    bool IsAsset() const { return _isAsset; }  // a loaded template, never live in a scene
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    Component* AddComponent(std::string_view typeName);  // by registered name; null if unknown
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (component->_destroyed) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components) {
+            if (component->_destroyed) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        }
+        return found;
+    }
+    // Self first, then descendants in pre-order; inactive objects only on request.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitHierarchy(includeInactive, [&](const GameObject& object) {
+            found = object.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitHierarchy(includeInactive, [&](const GameObject& object) {
+            for (T* component : object.GetComponents<T>()) found.push_back(component);
+            return true;
+        });
+        return found;
+    }
+    // Self, then each ancestor.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = _transform; t != nullptr; t = t->Parent()) {
+            if (T* found = t->GetGameObject().GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Finds over the loaded scenes, among active objects.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    // Walks self then descendants in pre-order; the visitor returns false to stop.
+    template <class F>
+    bool VisitHierarchy(bool includeInactive, F&& visitor) const {
+        if (!includeInactive && !ActiveInHierarchy()) return true;
+        if (!visitor(*this)) return false;
+        for (const Transform* child : _transform->Children()) {
+            if (!child->GetGameObject().VisitHierarchy(includeInactive, visitor)) return false;
+        }
+        return true;
+    }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Scene;
+
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _destroyPending = false;
+    bool _isAsset = false;
+    bool _constructing = false;  // inside Instantiate or a content load: no callbacks yet
+    Scene* _scene = nullptr;     // for roots; children take their root's
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;  // the transform is the first
+};
+
+// Finds of components over the loaded scenes, among active objects.
+template <class T>
+T* FindObjectOfType();
+template <class T>
+std::vector<T*> FindObjectsOfType();
+
+namespace detail {
+
+template <class T>
+Object* PickComponentFrom(GameObject& owner) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return &owner;
+    } else if constexpr (std::is_base_of_v<Object, T>) {
+        return owner.GetComponent<T>();
+    } else {
+        return dynamic_cast<Object*>(owner.GetComponent<T>());
+    }
+}
+
+}  // namespace detail
+}  // namespace engine
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+template <class T>
+T* FindObjectOfType() {
+    T* found = nullptr;
+    Engine::Instance().VisitSceneRoots([&](GameObject& root) {
+        found = root.GetComponentInChildren<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+T* Instantiate(const T& original, Transform* parent) {
+    const GameObject& source = original.GetGameObject();
+    GameObject* copy = Instantiate(source, parent);
+    const auto& sourceComponents = source.Components();
+    for (size_t i = 0; i < sourceComponents.size(); ++i) {
+        if (sourceComponents[i].get() == &original) {
+            return static_cast<T*>(copy->Components()[i].get());
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> found;
+    Engine::Instance().VisitSceneRoots([&](GameObject& root) {
+        for (T* component : root.GetComponentsInChildren<T>()) found.push_back(component);
+        return true;
+    });
+    return found;
+}
+
+}  // namespace engine

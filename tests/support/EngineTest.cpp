@@ -1,0 +1,36 @@
+#include "support/EngineTest.h"
+
+#include "engine/EngineSetup.h"
+
+namespace testing_support {
+
+void EngineTest::SetUp() {
+    ResetProcessState();
+    _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+        _logLines.emplace_back(line);
+        if (level == engine::LogLevel::Error) ++_errorCount;
+    });
+    engine::EngineOptions options;
+    options.contentPath = CHOPPER_TEST_CONTENT_DIR;
+    options.headless = true;
+    options.render = false;
+    _engine = engine::CreateEngine(options);
+}
+
+void EngineTest::TearDown() {
+    _engine.reset();
+    engine::Log::RemoveSink(_sink);
+}
+
+void EngineTest::StepFrames(int count, float frameSeconds) {
+    for (int i = 0; i < count; ++i) _engine->Frame(frameSeconds);
+}
+
+void EngineTest::StepSeconds(float seconds, float frameSeconds) {
+    const double end = _engine->GetTime().unscaledTime + seconds - 1e-6;
+    while (_engine->GetTime().unscaledTime < end) _engine->Frame(frameSeconds);
+}
+
+void ResetProcessState() { engine::ResetEngineProcessState(); }
+
+}  // namespace testing_support
