@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ std::vector<ProcessResetHook>& ResetHooks() {
 void RegisterEngineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterCoreTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {

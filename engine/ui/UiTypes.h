@@ -1,0 +1,7 @@
+#pragma once
+// Registers the UI component types.
+
+namespace engine {
+class TypeRegistry;
+void RegisterUiTypes(TypeRegistry& registry);
+}  // namespace engine
