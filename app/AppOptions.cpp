@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,7 +40,8 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Stop after N frames");
     cli.add_option("--game-seconds", options.gameSeconds, "Stop after S seconds of game time");
-    cli.add_option("--frame-dt", options.frameDt, "Fixed frame time of headless runs, in seconds (default 1/60)");
+    cli.add_option("--frame-dt", options.frameDt,
+                   "Fixed frame time of headless runs, in seconds (default 1/60)");
     cli.add_option("--seed", options.seed, "Seed of the game's random generator");
     cli.add_option("--data-dir", options.dataDir, "Where saves, analytics and logs go")
         ->default_str(DefaultDataDir());
@@ -62,7 +62,8 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     const char* bad = nullptr;
     if (options.frames && *options.frames < 0) bad = "--frames must be 0 or more";
     if (options.gameSeconds && !(*options.gameSeconds >= 0.0)) bad = "--game-seconds must be 0 or more";
-    if (!(options.frameDt >= 1e-4 && options.frameDt <= 1.0 / 3.0)) bad = "--frame-dt must be between 0.0001 and 0.333";
+    if (!(options.frameDt >= 1e-4 && options.frameDt <= 1.0 / 3.0))
+        bad = "--frame-dt must be between 0.0001 and 0.333";
     if (bad != nullptr) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;

@@ -9,11 +9,11 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
-    std::optional<int64_t> frames;        // stop after this many frames
-    std::optional<double> gameSeconds;    // stop after this much game time
-    double frameDt = 1.0 / 60.0;          // frame time of headless runs
+    std::optional<int64_t> frames;      // stop after this many frames
+    std::optional<double> gameSeconds;  // stop after this much game time
+    double frameDt = 1.0 / 60.0;        // frame time of headless runs
     uint32_t seed = 5489u;
-    std::string dataDir;                  // saves, analytics, logs
+    std::string dataDir;  // saves, analytics, logs
     std::string contentDir;
     std::string scene = "Launch";
 };

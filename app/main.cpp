@@ -4,9 +4,12 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     switch (app::ParseOptions(argc, argv, options)) {
-        case app::ParseResult::ExitOk: return 0;
-        case app::ParseResult::ExitError: return 2;
-        case app::ParseResult::Run: break;
+        case app::ParseResult::ExitOk:
+            return 0;
+        case app::ParseResult::ExitError:
+            return 2;
+        case app::ParseResult::Run:
+            break;
     }
     return app::RunApp(options);
 }

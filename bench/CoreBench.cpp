@@ -30,9 +30,11 @@ std::unique_ptr<Engine> MakeEngine() {
 
 void BM_FrameWith2000UpdatingObjects(benchmark::State& state) {
     auto engine = MakeEngine();
-    for (int i = 0; i < 2000; ++i) GameObject::Create("Spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < 2000; ++i)
+        GameObject::Create("Spinner")->AddComponent<Spinner>();
     engine->Frame(1.0f / 60.0f);
-    for (auto _ : state) engine->Frame(1.0f / 60.0f);
+    for (auto _ : state)
+        engine->Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_FrameWith2000UpdatingObjects)->Unit(benchmark::kMillisecond);
 
@@ -47,7 +49,8 @@ void BM_Instantiate60ObjectTemplate(benchmark::State& state) {
         child->GetTransform().SetParent(&root->GetTransform(), false);
         spinners.push_back(child->AddComponent<Spinner>());
     }
-    for (size_t i = 0; i < spinners.size(); ++i) spinners[i]->_partner = spinners[(i + 1) % spinners.size()];
+    for (size_t i = 0; i < spinners.size(); ++i)
+        spinners[i]->_partner = spinners[(i + 1) % spinners.size()];
     engine->FinishConstruction(*root);
 
     std::vector<GameObject*> copies;
@@ -55,7 +58,8 @@ void BM_Instantiate60ObjectTemplate(benchmark::State& state) {
         copies.push_back(Instantiate(*root));
         if (copies.size() == 64) {
             state.PauseTiming();
-            for (GameObject* copy : copies) Destroy(copy);
+            for (GameObject* copy : copies)
+                Destroy(copy);
             engine->Frame(0.0f);
             copies.clear();
             state.ResumeTiming();

@@ -39,7 +39,8 @@ void AddProcessResetHook(ProcessResetHook hook) {
 }
 
 void ResetEngineProcessState() {
-    for (ProcessResetHook hook : ResetHooks()) hook();
+    for (ProcessResetHook hook : ResetHooks())
+        hook();
 }
 
 }  // namespace engine

@@ -33,7 +33,8 @@ public:
     LoadingScope(std::vector<std::string>& stack, std::string key) : _stack(stack) {
         if (std::find(stack.begin(), stack.end(), key) != stack.end()) {
             std::string chain;
-            for (const auto& entry : stack) chain += entry + " -> ";
+            for (const auto& entry : stack)
+                chain += entry + " -> ";
             throw ContentError("content refers to itself in a loop: " + chain + key);
         }
         _stack.push_back(std::move(key));
@@ -60,7 +61,8 @@ std::string AssetDatabase::PathOf(const std::string& folder, const std::string& 
     return (fs::path(_contentPath) / folder / (name + extension)).string();
 }
 
-bool AssetDatabase::Exists(const std::string& folder, const std::string& name, const std::string& extension) const {
+bool AssetDatabase::Exists(const std::string& folder, const std::string& name,
+                           const std::string& extension) const {
     return IsSafeName(name) && fs::is_regular_file(PathOf(folder, name, extension));
 }
 
@@ -72,11 +74,14 @@ std::string AssetDatabase::ReadText(const std::string& path) const {
     return text.str();
 }
 
-bool AssetDatabase::SceneExists(const std::string& name) const { return Exists("scenes", name, ".json"); }
+bool AssetDatabase::SceneExists(const std::string& name) const {
+    return Exists("scenes", name, ".json");
+}
 
 void AssetDatabase::LoadScene(const std::string& name, Scene& scene) {
-    if (!SceneExists(name)) throw ContentError("scene '" + name + "' does not exist (no " +
-                                               PathOf("scenes", name, ".json") + ")");
+    if (!SceneExists(name))
+        throw ContentError("scene '" + name + "' does not exist (no " + PathOf("scenes", name, ".json") +
+                           ")");
     const std::string file = PathOf("scenes", name, ".json");
     LoadingScope scope(_loading, "scene " + name);
     const json document = ContentReader::Parse(ReadText(file), file);
@@ -90,7 +95,8 @@ void AssetDatabase::LoadScene(const std::string& name, Scene& scene) {
 GameObject& AssetDatabase::LoadTemplate(const std::string& name) {
     if (auto found = _templates.find(name); found != _templates.end()) return *found->second;
     if (!Exists("templates", name, ".json")) {
-        throw ContentError("template '" + name + "' does not exist (no " + PathOf("templates", name, ".json") + ")");
+        throw ContentError("template '" + name + "' does not exist (no " +
+                           PathOf("templates", name, ".json") + ")");
     }
     const std::string file = PathOf("templates", name, ".json");
     LoadingScope scope(_loading, "template " + name);
@@ -101,7 +107,8 @@ GameObject& AssetDatabase::LoadTemplate(const std::string& name) {
     ContentReader reader(*this, _engine, file, true);
     // On a fault the half-built tree stays in the asset scene, unreferenced, until the
     // engine goes; the fault ends the launch anyway.
-    const std::vector<GameObject*> roots = reader.ReadObjects(json::array({document["object"]}), &_engine.AssetScene());
+    const std::vector<GameObject*> roots =
+        reader.ReadObjects(json::array({document["object"]}), &_engine.AssetScene());
     GameObject* root = roots.front();
     _engine.FinishConstruction(*root);
     _templates[name] = root;
@@ -111,7 +118,8 @@ GameObject& AssetDatabase::LoadTemplate(const std::string& name) {
 Record& AssetDatabase::LoadRecord(const std::string& name) {
     if (auto found = _records.find(name); found != _records.end()) return *found->second;
     if (!Exists("settings", name, ".json")) {
-        throw ContentError("record '" + name + "' does not exist (no " + PathOf("settings", name, ".json") + ")");
+        throw ContentError("record '" + name + "' does not exist (no " + PathOf("settings", name, ".json") +
+                           ")");
     }
     const std::string file = PathOf("settings", name, ".json");
     LoadingScope scope(_loading, "record " + name);
@@ -131,7 +139,9 @@ Record& AssetDatabase::LoadRecord(const std::string& name) {
     return stored;
 }
 
-void AssetDatabase::RegisterLoader(std::type_index type, Loader loader) { _loaders[type] = std::move(loader); }
+void AssetDatabase::RegisterLoader(std::type_index type, Loader loader) {
+    _loaders[type] = std::move(loader);
+}
 
 Object* AssetDatabase::LoadResource(std::type_index type, const std::string& name) {
     if (!IsSafeName(name)) throw ContentError("'" + name + "' is not a valid resource name");

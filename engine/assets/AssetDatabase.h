@@ -27,7 +27,8 @@ public:
     ~AssetDatabase() override;
 
     const std::string& ContentPath() const { return _contentPath; }
-    std::string PathOf(const std::string& folder, const std::string& name, const std::string& extension) const;
+    std::string PathOf(const std::string& folder, const std::string& name,
+                       const std::string& extension) const;
     bool Exists(const std::string& folder, const std::string& name, const std::string& extension) const;
 
     void LoadScene(const std::string& name, Scene& scene);

@@ -119,7 +119,8 @@ public:
                 }
             }
             std::string known;
-            for (auto n : names) known += (known.empty() ? "" : ", ") + std::string(n);
+            for (auto n : names)
+                known += (known.empty() ? "" : ", ") + std::string(n);
             Fail(name, "names no value of its kind" + (known.empty() ? "" : " (one of: " + known + ")"));
         }
         Mismatch(name, "a value name or number", *v);
@@ -142,7 +143,8 @@ public:
             if (object == nullptr) Fail(name, "refers to a missing object '" + path.get<std::string>() + "'");
             target = value.PickFrom(*object);
             if (target == nullptr) {
-                Fail(name, "refers to '" + path.get<std::string>() + "', which has no " + value.TargetTypeName());
+                Fail(name,
+                     "refers to '" + path.get<std::string>() + "', which has no " + value.TargetTypeName());
             }
         } else {
             const json& resource = (*v)["resource"];
@@ -160,8 +162,8 @@ public:
             if (templateRoot != nullptr && value.TargetType() != typeid(GameObject)) {
                 target = value.PickFrom(*templateRoot);
                 if (target == nullptr) {
-                    Fail(name, "refers to template '" + resource.get<std::string>() + "', whose root has no " +
-                                   value.TargetTypeName());
+                    Fail(name, "refers to template '" + resource.get<std::string>() +
+                                   "', whose root has no " + value.TargetTypeName());
                 }
             }
         }
@@ -199,9 +201,9 @@ private:
         const json* v = Get(name);
         if (v == nullptr) return 0;
         if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
-            Fail(name, fmt::format("must be a list of {} numbers", minCount == maxCount
-                                                                        ? std::to_string(minCount)
-                                                                        : fmt::format("{} or {}", minCount, maxCount)));
+            Fail(name, fmt::format("must be a list of {} numbers",
+                                   minCount == maxCount ? std::to_string(minCount)
+                                                        : fmt::format("{} or {}", minCount, maxCount)));
         }
         for (size_t i = 0; i < v->size(); ++i) {
             if (!(*v)[i].is_number()) Fail(name, "must hold numbers only");
@@ -213,8 +215,8 @@ private:
     std::string ChildPath(const char* name) const { return name[0] == '\0' ? _path : _path + "." + name; }
 
     [[noreturn]] void Fail(const std::string& name, const std::string& problem) const {
-        throw ContentError(fmt::format("{}: {}: {}", _reader._file, name.empty() ? _path : _path + "." + name,
-                                       problem));
+        throw ContentError(
+            fmt::format("{}: {}: {}", _reader._file, name.empty() ? _path : _path + "." + name, problem));
     }
     [[noreturn]] void Mismatch(const char* name, const char* expected, const json& got) const {
         Fail(name, fmt::format("expected {}, found {}", expected, TypeOf(got)));
@@ -256,16 +258,19 @@ void ContentReader::ReadRecord(const json& document, Record& record) {
     reader.CheckAllKeysKnown({"type"});
 }
 
-GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scene* scene, const std::string& at) {
-    if (!node.is_object()) throw ContentError(_file + ": " + (at.empty() ? "objects" : at) + ": expected an object");
-    static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "rotation",
-                                               "scale", "components", "children", "template"};
+GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scene* scene,
+                                      const std::string& at) {
+    if (!node.is_object())
+        throw ContentError(_file + ": " + (at.empty() ? "objects" : at) + ": expected an object");
+    static const std::set<std::string> keys = {"name",     "tag",   "layer",      "active",   "position",
+                                               "rotation", "scale", "components", "children", "template"};
     for (const auto& [key, value] : node.items()) {
         if (!keys.contains(key)) {
-            throw ContentError(fmt::format("{}: {}: '{}' is not a property of an object (known: name, tag, "
-                                           "layer, active, position, rotation, scale, components, children, "
-                                           "template)",
-                                           _file, at.empty() ? "objects" : at, key));
+            throw ContentError(
+                fmt::format("{}: {}: '{}' is not a property of an object (known: name, tag, "
+                            "layer, active, position, rotation, scale, components, children, "
+                            "template)",
+                            _file, at.empty() ? "objects" : at, key));
         }
     }
     const std::string name = node.value("name", std::string("GameObject"));
@@ -273,14 +278,15 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
 
     GameObject* object = nullptr;
     if (node.contains("template")) {
-        if (!node["template"].is_string()) throw ContentError(_file + ": " + path + ": template must be a name");
+        if (!node["template"].is_string())
+            throw ContentError(_file + ": " + path + ": template must be a name");
         const std::string templateName = node["template"].get<std::string>();
         GameObject* original = nullptr;
         try {
             original = &_assets.LoadTemplate(templateName);
         } catch (const ContentError& error) {
-            throw ContentError(fmt::format("{}: {}: template '{}' failed to load: {}", _file, path, templateName,
-                                           error.what()));
+            throw ContentError(fmt::format("{}: {}: template '{}' failed to load: {}", _file, path,
+                                           templateName, error.what()));
         }
         object = CloneHierarchy(_engine, *original, scene);
         if (node.contains("name")) object->SetName(name);
@@ -301,7 +307,8 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
         object->SetLayer(layer.get<int>());
     }
     if (node.contains("active")) {
-        if (!node["active"].is_boolean()) throw ContentError(_file + ": " + path + ": active must be true/false");
+        if (!node["active"].is_boolean())
+            throw ContentError(_file + ": " + path + ": active must be true/false");
         object->SetActive(node["active"].get<bool>());
     }
     ReadTransform(node, *object, path);
@@ -310,7 +317,8 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
     if (node.contains("children")) {
         const json& children = node["children"];
         if (!children.is_array()) throw ContentError(_file + ": " + path + ": children must be a list");
-        for (const json& child : children) ReadObject(child, object, scene, path);
+        for (const json& child : children)
+            ReadObject(child, object, scene, path);
     }
     return object;
 }
@@ -326,9 +334,9 @@ void ContentReader::ReadTransform(const json& node, GameObject& object, const st
         return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
     };
     Transform& transform = object.GetTransform();
-    transform.SetLocalPositionAndRotation(vector("position", transform.LocalPosition()),
-                                          node.contains("rotation") ? Euler(vector("rotation", VECTOR3_ZERO))
-                                                                    : transform.LocalRotation());
+    transform.SetLocalPositionAndRotation(
+        vector("position", transform.LocalPosition()),
+        node.contains("rotation") ? Euler(vector("rotation", VECTOR3_ZERO)) : transform.LocalRotation());
     transform.SetLocalScale(vector("scale", transform.LocalScale()));
 }
 
@@ -373,7 +381,8 @@ GameObject* ContentReader::FindByPath(const std::string& path) const {
     for (GameObject* root : _roots) {
         if (root->Name() != head) continue;
         if (slash == std::string::npos) return root;
-        if (Transform* found = root->GetTransform().Find(path.substr(slash + 1))) return &found->GetGameObject();
+        if (Transform* found = root->GetTransform().Find(path.substr(slash + 1)))
+            return &found->GetGameObject();
     }
     return nullptr;
 }

@@ -5,7 +5,6 @@
 // references can point anywhere in it), then every component's fields.
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -36,7 +35,8 @@ private:
         std::string path;
     };
 
-    GameObject* ReadObject(const nlohmann::json& node, GameObject* parent, Scene* scene, const std::string& path);
+    GameObject* ReadObject(const nlohmann::json& node, GameObject* parent, Scene* scene,
+                           const std::string& path);
     void ReadTransform(const nlohmann::json& node, GameObject& object, const std::string& path);
     void ReadComponents(const nlohmann::json& node, GameObject& object, const std::string& path);
     GameObject* FindByPath(const std::string& path) const;

@@ -24,15 +24,35 @@ ApplicationState& State() {
 
 }  // namespace
 
-bool Application::IsDevelopmentBuild() { return State().developmentBuild; }
-void Application::SetIsDevelopmentBuild(bool development) { State().developmentBuild = development; }
-const char* Application::Version() { return CHOPPER_VERSION; }
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-void Application::Quit() { Engine::Instance().RequestQuit(); }
-const std::string& Application::PersistentDataPath() { return State().persistentDataPath; }
-void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
-const std::string& Application::ContentPath() { return State().contentPath; }
-void Application::SetContentPath(std::string path) { State().contentPath = std::move(path); }
+bool Application::IsDevelopmentBuild() {
+    return State().developmentBuild;
+}
+void Application::SetIsDevelopmentBuild(bool development) {
+    State().developmentBuild = development;
+}
+const char* Application::Version() {
+    return CHOPPER_VERSION;
+}
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+void Application::Quit() {
+    Engine::Instance().RequestQuit();
+}
+const std::string& Application::PersistentDataPath() {
+    return State().persistentDataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    State().persistentDataPath = std::move(path);
+}
+const std::string& Application::ContentPath() {
+    return State().contentPath;
+}
+void Application::SetContentPath(std::string path) {
+    State().contentPath = std::move(path);
+}
 
 }  // namespace engine

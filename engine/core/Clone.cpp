@@ -14,8 +14,8 @@ namespace {
 
 // The fields of one component, read in declaration order. Replaying the tape onto a
 // component of the same type visits the same fields in the same order.
-using TapeValue = std::variant<bool, int32_t, float, std::string, Vector2, Vector3, Vector4, Quaternion,
-                               Object*, size_t>;
+using TapeValue =
+    std::variant<bool, int32_t, float, std::string, Vector2, Vector3, Vector4, Quaternion, Object*, size_t>;
 
 class TapeRecorder final : public FieldVisitor {
 public:
@@ -33,7 +33,8 @@ public:
     void List(const char*, ListField& v) override {
         const size_t size = v.Size();
         _tape.emplace_back(size);
-        for (size_t i = 0; i < size; ++i) v.VisitElement(i, *this);
+        for (size_t i = 0; i < size; ++i)
+            v.VisitElement(i, *this);
     }
     void Struct(const char*, StructField& v) override { v.VisitFields(*this); }
 
@@ -61,7 +62,8 @@ public:
     void List(const char*, ListField& v) override {
         const size_t size = Next<size_t>();
         v.Resize(size);
-        for (size_t i = 0; i < size; ++i) v.VisitElement(i, *this);
+        for (size_t i = 0; i < size; ++i)
+            v.VisitElement(i, *this);
     }
     void Struct(const char*, StructField& v) override { v.VisitFields(*this); }
 
@@ -126,7 +128,8 @@ GameObject* CloneHierarchy(Engine& engine, const GameObject& original, Scene* sc
     ObjectRemap remap;
     std::vector<std::pair<Component*, Component*>> pairs;
     GameObject* copy = CloneObject(engine, original, scene, nullptr, remap, pairs);
-    for (auto& [source, destination] : pairs) CopyFields(*source, *destination, remap);
+    for (auto& [source, destination] : pairs)
+        CopyFields(*source, *destination, remap);
     return copy;
 }
 

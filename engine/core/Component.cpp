@@ -20,24 +20,38 @@ Component::~Component() = default;
 
 void Component::VisitFields(FieldVisitor&) {}
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
-const std::string& Component::Tag() const { return _gameObject->Tag(); }
+const std::string& Component::Tag() const {
+    return _gameObject->Tag();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return _gameObject->CompareTag(tag);
+}
 
-void Component::SetEnabled(bool enabled) { Engine::Instance().SetComponentEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    Engine::Instance().SetComponentEnabled(*this, enabled);
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabledCalled; }
+bool Component::IsActiveAndEnabled() const {
+    return _enabledCalled;
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (_destroyed || !_gameObject->ActiveInHierarchy() || _gameObject->IsAsset()) return {};
     return Engine::Instance().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& routine) { Engine::Instance().Routines().Stop(routine); }
+void Component::StopCoroutine(const RoutineHandle& routine) {
+    Engine::Instance().Routines().Stop(routine);
+}
 
-void Component::StopAllCoroutines() { Engine::Instance().Routines().StopAll(Id()); }
+void Component::StopAllCoroutines() {
+    Engine::Instance().Routines().StopAll(Id());
+}
 
 void Component::Invoke(std::string name, std::function<void()> action, float delay) {
     std::erase_if(_invokes, [](const NamedInvoke& invoke) { return !invoke.routine.IsRunning(); });
@@ -53,7 +67,8 @@ void Component::CancelInvoke(std::string_view name) {
 }
 
 void Component::CancelInvoke() {
-    for (NamedInvoke& invoke : _invokes) StopCoroutine(invoke.routine);
+    for (NamedInvoke& invoke : _invokes)
+        StopCoroutine(invoke.routine);
     _invokes.clear();
 }
 

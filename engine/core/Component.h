@@ -96,8 +96,10 @@ private:
 
 // Declares the name content files use for a component class. The class is registered
 // with TypeRegistry by its module's registration function.
-#define CHOPPER_COMPONENT(Type)                           \
+#define CHOPPER_COMPONENT(Type)                          \
     static constexpr std::string_view TYPE_NAME = #Type; \
-    std::string_view TypeName() const override { return TYPE_NAME; }
+    std::string_view TypeName() const override {         \
+        return TYPE_NAME;                                \
+    }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ Engine::~Engine() {
     UnloadScene(_persistentScene);
     ProcessDestroys();
     // Templates get no callbacks; they are simply deleted.
-    for (GameObject* root : std::vector<GameObject*>(_assetScene.RootObjects())) DeleteObject(*root);
+    for (GameObject* root : std::vector<GameObject*>(_assetScene.RootObjects()))
+        DeleteObject(*root);
     _systems.clear();
     _objects.clear();
     g_instance = nullptr;
@@ -37,7 +38,9 @@ Engine& Engine::Instance() {
     return *g_instance;
 }
 
-bool Engine::HasInstance() { return g_instance != nullptr; }
+bool Engine::HasInstance() {
+    return g_instance != nullptr;
+}
 
 // --- The frame ---------------------------------------------------------------------
 
@@ -88,7 +91,8 @@ void Engine::Frame(float unscaledDeltaTime) {
     _time.time += _time.deltaTime;
     ++_time.frameCount;
 
-    for (auto& system : _systems) system->OnFrameBegin();
+    for (auto& system : _systems)
+        system->OnFrameBegin();
 
     RunPendingStarts();
     _time.accumulator += _time.deltaTime;
@@ -99,7 +103,8 @@ void Engine::Frame(float unscaledDeltaTime) {
         ++_time.fixedStepCount;
         _time.inFixedStep = true;
         ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
-        for (auto& system : _systems) system->OnFixedStep();
+        for (auto& system : _systems)
+            system->OnFixedStep();
         _routines.ResumeFixed();
         _time.inFixedStep = false;
         RunPendingStarts();
@@ -108,19 +113,23 @@ void Engine::Frame(float unscaledDeltaTime) {
     RunPendingStarts();
     ForEachBehaviour("Update", [](Component& c) { c.Update(); });
     _routines.ResumeFrame();
-    for (auto& system : _systems) system->OnUpdate();
+    for (auto& system : _systems)
+        system->OnUpdate();
     ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
-    for (auto& system : _systems) system->OnRender();
+    for (auto& system : _systems)
+        system->OnRender();
 
     ProcessDestroys();
-    for (auto& system : _systems) system->OnFrameEnd();
+    for (auto& system : _systems)
+        system->OnFrameEnd();
     if (!_pendingScene.empty()) {
         std::string name;
         name.swap(_pendingScene);
         LoadSceneNow(name);
     }
     std::erase(_behaviours, nullptr);
-    for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_behaviourSlot = static_cast<int32_t>(i);
+    for (size_t i = 0; i < _behaviours.size(); ++i)
+        _behaviours[i]->_behaviourSlot = static_cast<int32_t>(i);
 }
 
 // --- Objects -------------------------------------------------------------------------
@@ -353,7 +362,8 @@ void Engine::DeleteObject(GameObject& root) {
         return true;
     });
     for (GameObject* object : tree) {
-        for (Transform* child : object->GetTransform()._children) child->_parent = nullptr;
+        for (Transform* child : object->GetTransform()._children)
+            child->_parent = nullptr;
         object->GetTransform()._children.clear();
     }
     for (GameObject* object : tree) {
@@ -377,11 +387,14 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 // --- Scenes --------------------------------------------------------------------------
 
 void Engine::UnloadScene(Scene& scene) {
-    for (GameObject* root : std::vector<GameObject*>(scene.RootObjects())) Destroy(root);
+    for (GameObject* root : std::vector<GameObject*>(scene.RootObjects()))
+        Destroy(root);
     ProcessDestroys();
 }
 
-void Engine::LoadScene(const std::string& name) { _pendingScene = name; }
+void Engine::LoadScene(const std::string& name) {
+    _pendingScene = name;
+}
 
 void Engine::LoadSceneNow(const std::string& name) {
     if (!_sceneLoader) throw ContentError("no scene loader is set; cannot load scene '" + name + "'");
@@ -420,11 +433,21 @@ GameObject* Instantiate(const GameObject& original, const Vector3& position, con
     return Engine::Instance().Instantiate(original, parent, &position, &rotation);
 }
 
-void Destroy(Object* object) { Engine::Instance().Destroy(object); }
-void Destroy(Object* object, float delaySeconds) { Engine::Instance().DestroyAfter(object, delaySeconds); }
-void DontDestroyOnLoad(GameObject& object) { Engine::Instance().DontDestroyOnLoad(object); }
+void Destroy(Object* object) {
+    Engine::Instance().Destroy(object);
+}
+void Destroy(Object* object, float delaySeconds) {
+    Engine::Instance().DestroyAfter(object, delaySeconds);
+}
+void DontDestroyOnLoad(GameObject& object) {
+    Engine::Instance().DontDestroyOnLoad(object);
+}
 
-void SceneManager::LoadScene(const std::string& name) { Engine::Instance().LoadScene(name); }
-Scene& SceneManager::GetActiveScene() { return Engine::Instance().ActiveScene(); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Instance().LoadScene(name);
+}
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Instance().ActiveScene();
+}
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class ReferenceField {
 public:
     virtual ~ReferenceField() = default;
     virtual Object* Get() const = 0;
-    virtual bool Set(Object* object) = 0;                 // false when the object has the wrong type
+    virtual bool Set(Object* object) = 0;                   // false when the object has the wrong type
     virtual Object* PickFrom(GameObject& owner) const = 0;  // what the field takes from a scene object
     virtual std::type_index TargetType() const = 0;
     virtual std::string TargetTypeName() const = 0;
@@ -176,8 +176,7 @@ void Field(FieldVisitor& visitor, const char* name, T& value) {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "std::vector<bool> cannot be an authored field");
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
                   std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> ||
-                  std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                  std::is_same_v<T, Quaternion>) {
+                  std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> || std::is_same_v<T, Quaternion>) {
         visitor.Value(name, value);
     } else if constexpr (std::is_enum_v<T>) {
         detail::TypedEnumField<T> field(value);

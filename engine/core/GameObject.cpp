@@ -5,15 +5,20 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) { SetName(std::move(name)); }
+GameObject::GameObject(std::string name) {
+    SetName(std::move(name));
+}
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name) { return Engine::Instance().CreateGameObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return Engine::Instance().CreateGameObject(std::move(name));
+}
 
 Scene* GameObject::GetScene() const {
     const Transform* root = _transform;
-    while (root->Parent() != nullptr) root = root->Parent();
+    while (root->Parent() != nullptr)
+        root = root->Parent();
     return root->GetGameObject()._scene;
 }
 
@@ -32,7 +37,9 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
-void GameObject::SetActive(bool active) { Engine::Instance().SetObjectActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    Engine::Instance().SetObjectActive(*this, active);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

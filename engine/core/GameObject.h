@@ -78,7 +78,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitHierarchy(includeInactive, [&](const GameObject& object) {
-            for (T* component : object.GetComponents<T>()) found.push_back(component);
+            for (T* component : object.GetComponents<T>())
+                found.push_back(component);
             return true;
         });
         return found;
@@ -181,7 +182,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
     Engine::Instance().VisitSceneRoots([&](GameObject& root) {
-        for (T* component : root.GetComponentsInChildren<T>()) found.push_back(component);
+        for (T* component : root.GetComponentsInChildren<T>())
+            found.push_back(component);
         return true;
     });
     return found;

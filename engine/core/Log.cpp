@@ -24,10 +24,14 @@ LogState& State() {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -37,15 +41,16 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (state.writing) return;
     state.writing = true;
     if (level >= state.consoleLevel) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()), LevelName(level).data(),
-                     static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()),
+                     LevelName(level).data(), static_cast<int>(line.size()), line.data());
     }
     if (state.file != nullptr) {
         std::fprintf(state.file, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()),
                      LevelName(level).data(), static_cast<int>(line.size()), line.data());
         std::fflush(state.file);
     }
-    for (auto& [id, sink] : state.sinks) sink(level, line);
+    for (auto& [id, sink] : state.sinks)
+        sink(level, line);
     state.writing = false;
 }
 
@@ -56,9 +61,13 @@ int Log::AddSink(LogSink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
-void Log::SetConsoleLevel(LogLevel minimum) { State().consoleLevel = minimum; }
+void Log::SetConsoleLevel(LogLevel minimum) {
+    State().consoleLevel = minimum;
+}
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();

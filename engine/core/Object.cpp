@@ -52,7 +52,9 @@ SlotTable& Table() {
 
 Object::Object() : _id(Table().Acquire(this)) {}
 
-Object::~Object() { Table().Release(_id); }
+Object::~Object() {
+    Table().Release(_id);
+}
 
 Object* Object::Resolve(ObjectId id) {
     const SlotTable& table = Table();
@@ -61,6 +63,8 @@ Object* Object::Resolve(ObjectId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-size_t Object::LiveCount() { return Table().liveCount; }
+size_t Object::LiveCount() {
+    return Table().liveCount;
+}
 
 }  // namespace engine

@@ -30,7 +30,7 @@ public:
 
     static Object* Resolve(ObjectId id);  // the live object in that slot, or null
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
-    static size_t LiveCount();            // live objects in the process, for leak checks
+    static size_t LiveCount();  // live objects in the process, for leak checks
 
 protected:
     Object();

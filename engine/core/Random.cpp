@@ -43,16 +43,26 @@ Vector3 RandomGenerator::OnUnitSphere() {
     }
 }
 
-void Random::InitState(uint32_t seed) { Engine::Instance().GetRandom().Seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Engine::Instance().GetRandom().Seed(seed);
+}
 int Random::Range(int minInclusive, int maxExclusive) {
     return Engine::Instance().GetRandom().Range(minInclusive, maxExclusive);
 }
 float Random::Range(float minInclusive, float maxInclusive) {
     return Engine::Instance().GetRandom().Range(minInclusive, maxInclusive);
 }
-float Random::Value() { return Engine::Instance().GetRandom().Value(); }
-Vector2 Random::InsideUnitCircle() { return Engine::Instance().GetRandom().InsideUnitCircle(); }
-Vector3 Random::InsideUnitSphere() { return Engine::Instance().GetRandom().InsideUnitSphere(); }
-Vector3 Random::OnUnitSphere() { return Engine::Instance().GetRandom().OnUnitSphere(); }
+float Random::Value() {
+    return Engine::Instance().GetRandom().Value();
+}
+Vector2 Random::InsideUnitCircle() {
+    return Engine::Instance().GetRandom().InsideUnitCircle();
+}
+Vector3 Random::InsideUnitSphere() {
+    return Engine::Instance().GetRandom().InsideUnitSphere();
+}
+Vector3 Random::OnUnitSphere() {
+    return Engine::Instance().GetRandom().OnUnitSphere();
+}
 
 }  // namespace engine

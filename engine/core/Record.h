@@ -16,8 +16,10 @@ public:
     virtual void OnLoaded() {}  // after every field is read
 };
 
-#define CHOPPER_RECORD(Type)                              \
+#define CHOPPER_RECORD(Type)                             \
     static constexpr std::string_view TYPE_NAME = #Type; \
-    std::string_view TypeName() const override { return TYPE_NAME; }
+    std::string_view TypeName() const override {         \
+        return TYPE_NAME;                                \
+    }
 
 }  // namespace engine

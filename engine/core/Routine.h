@@ -60,18 +60,26 @@ struct WaitRealtimeSeconds {
 struct WaitNextFrame {};
 struct WaitFixedStep {};
 
-inline WaitSeconds Wait(float seconds) { return {seconds}; }
-inline WaitRealtimeSeconds WaitRealtime(float seconds) { return {seconds}; }
-inline WaitNextFrame NextFrame() { return {}; }
-inline WaitFixedStep FixedStep() { return {}; }
+inline WaitSeconds Wait(float seconds) {
+    return {seconds};
+}
+inline WaitRealtimeSeconds WaitRealtime(float seconds) {
+    return {seconds};
+}
+inline WaitNextFrame NextFrame() {
+    return {};
+}
+inline WaitFixedStep FixedStep() {
+    return {};
+}
 
 // What a suspended routine is waiting for; the scheduler reads it.
 struct RoutineWait {
     enum class Kind { None, Seconds, Realtime, NextFrame, FixedStep, Routine };
     Kind kind = Kind::None;
-    double until = 0.0;            // scaled or real time, for Seconds and Realtime
-    uint64_t notBeforeFrame = 0;   // never resume in the frame the wait began
-    uint64_t notBeforeFixed = 0;   // for FixedStep
+    double until = 0.0;           // scaled or real time, for Seconds and Realtime
+    uint64_t notBeforeFrame = 0;  // never resume in the frame the wait began
+    uint64_t notBeforeFixed = 0;  // for FixedStep
     std::weak_ptr<RoutineState> awaited;
 };
 

@@ -65,7 +65,8 @@ RoutineAwaiter Routine::promise_type::await_transform(WaitFixedStep) {
 }
 
 RoutineAwaiter Routine::promise_type::await_transform(Routine inner) {
-    std::shared_ptr<RoutineState> started = Engine::Instance().Routines().StartInner(state->owner, std::move(inner));
+    std::shared_ptr<RoutineState> started =
+        Engine::Instance().Routines().StartInner(state->owner, std::move(inner));
     return await_transform(RoutineHandle(started));
 }
 
@@ -152,18 +153,23 @@ void RoutineScheduler::StopAll(ObjectId owner) {
 bool RoutineScheduler::IsReady(const RoutineState& state, bool fixedPass) const {
     if (state.done || state.running || state.stopRequested) return false;
     const RoutineWait& wait = state.wait;
-    if (fixedPass) return wait.kind == RoutineWait::Kind::FixedStep && _time.fixedStepCount >= wait.notBeforeFixed;
+    if (fixedPass)
+        return wait.kind == RoutineWait::Kind::FixedStep && _time.fixedStepCount >= wait.notBeforeFixed;
     if (_time.frameCount < wait.notBeforeFrame) return false;
     switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: return _time.time + 1e-9 >= wait.until;
-        case RoutineWait::Kind::Realtime: return _time.unscaledTime + 1e-9 >= wait.until;
-        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::Seconds:
+            return _time.time + 1e-9 >= wait.until;
+        case RoutineWait::Kind::Realtime:
+            return _time.unscaledTime + 1e-9 >= wait.until;
+        case RoutineWait::Kind::NextFrame:
+            return true;
         case RoutineWait::Kind::Routine: {
             const std::shared_ptr<RoutineState> awaited = wait.awaited.lock();
             return awaited == nullptr || awaited->done;
         }
         case RoutineWait::Kind::FixedStep:
-        case RoutineWait::Kind::None: return false;
+        case RoutineWait::Kind::None:
+            return false;
     }
     return false;
 }
@@ -183,8 +189,12 @@ void RoutineScheduler::Resume(bool fixedPass) {
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& state) { return state->done; });
 }
 
-void RoutineScheduler::ResumeFrame() { Resume(false); }
+void RoutineScheduler::ResumeFrame() {
+    Resume(false);
+}
 
-void RoutineScheduler::ResumeFixed() { Resume(true); }
+void RoutineScheduler::ResumeFixed() {
+    Resume(true);
+}
 
 }  // namespace engine

@@ -20,9 +20,15 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-float Screen::Dpi() { return State().dpi; }
+int Screen::Width() {
+    return State().width;
+}
+int Screen::Height() {
+    return State().height;
+}
+float Screen::Dpi() {
+    return State().dpi;
+}
 
 ScreenRect Screen::SafeArea() {
     const ScreenState& state = State();
@@ -35,8 +41,14 @@ void Screen::SetSize(int width, int height) {
     State().height = height;
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
-void Screen::SetSafeArea(const ScreenRect& area) { State().safeArea = area; }
-void Screen::ClearSafeArea() { State().safeArea.reset(); }
+void Screen::SetDpi(float dpi) {
+    State().dpi = dpi;
+}
+void Screen::SetSafeArea(const ScreenRect& area) {
+    State().safeArea = area;
+}
+void Screen::ClearSafeArea() {
+    State().safeArea.reset();
+}
 
 }  // namespace engine

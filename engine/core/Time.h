@@ -8,10 +8,10 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0.0;           // scaled seconds since start
-    double unscaledTime = 0.0;   // unscaled seconds since start
-    double fixedTime = 0.0;      // scaled time of the last fixed step
-    double accumulator = 0.0;    // scaled time not yet consumed by fixed steps
+    double time = 0.0;          // scaled seconds since start
+    double unscaledTime = 0.0;  // unscaled seconds since start
+    double fixedTime = 0.0;     // scaled time of the last fixed step
+    double accumulator = 0.0;   // scaled time not yet consumed by fixed steps
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
@@ -29,7 +29,7 @@ public:
     static float FixedDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);  // clamped at 0
-    static float GameTime();                 // scaled seconds since start
+    static float GameTime();                // scaled seconds since start
     static float UnscaledTime();
     static float RealtimeSinceStartup() { return UnscaledTime(); }
     static uint64_t FrameCount();

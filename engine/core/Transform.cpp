@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -12,7 +11,7 @@ namespace engine {
 namespace {
 // Bumped on every pose change anywhere, so versions never repeat for a transform.
 uint64_t g_poseClock = 0;
-}
+}  // namespace
 
 void Transform::MarkWorldDirty() {
     const uint64_t version = ++g_poseClock;
@@ -23,11 +22,14 @@ void Transform::MarkWorldDirty() {
         stack.pop_back();
         t->_worldDirty = true;
         t->_poseVersion = version;
-        for (Transform* child : t->_children) stack.push_back(child);
+        for (Transform* child : t->_children)
+            stack.push_back(child);
     }
 }
 
-uint64_t Transform::PoseVersion() const { return _poseVersion; }
+uint64_t Transform::PoseVersion() const {
+    return _poseVersion;
+}
 
 void Transform::UpdateWorld() const {
     if (!_worldDirty) return;
@@ -76,7 +78,8 @@ Quaternion Transform::Rotation() const {
 
 Vector3 Transform::LossyScale() const {
     Vector3 scale = _localScale;
-    for (const Transform* t = _parent; t != nullptr; t = t->_parent) scale *= t->_localScale;
+    for (const Transform* t = _parent; t != nullptr; t = t->_parent)
+        scale *= t->_localScale;
     return scale;
 }
 
@@ -85,7 +88,9 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return _localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
@@ -104,9 +109,15 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
     }
 }
 
-Vector3 Transform::Forward() const { return Rotation() * VECTOR3_FORWARD; }
-Vector3 Transform::Up() const { return Rotation() * VECTOR3_UP; }
-Vector3 Transform::Right() const { return Rotation() * VECTOR3_RIGHT; }
+Vector3 Transform::Forward() const {
+    return Rotation() * VECTOR3_FORWARD;
+}
+Vector3 Transform::Up() const {
+    return Rotation() * VECTOR3_UP;
+}
+Vector3 Transform::Right() const {
+    return Rotation() * VECTOR3_RIGHT;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(LocalToWorldMatrix() * Vector4(local, 1.0f));
@@ -116,7 +127,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return Vector3(WorldToLocalMatrix() * Vector4(world, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& local) const { return Rotation() * local; }
+Vector3 Transform::TransformDirection(const Vector3& local) const {
+    return Rotation() * local;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
     return glm::inverse(Rotation()) * world;
@@ -192,7 +205,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::DetachChildren() {
-    for (Transform* child : std::vector<Transform*>(_children)) child->SetParent(nullptr, true);
+    for (Transform* child : std::vector<Transform*>(_children))
+        child->SetParent(nullptr, true);
 }
 
 int Transform::SiblingIndex() const {
@@ -220,8 +234,12 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -236,7 +254,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform& Transform::Root() {
     Transform* root = this;
-    while (root->_parent != nullptr) root = root->_parent;
+    while (root->_parent != nullptr)
+        root = root->_parent;
     return *root;
 }
 

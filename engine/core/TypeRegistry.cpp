@@ -21,14 +21,19 @@ std::unique_ptr<Record> TypeRegistry::CreateRecord(std::string_view name) const 
     return found == _records.end() ? nullptr : found->second();
 }
 
-bool TypeRegistry::HasComponent(std::string_view name) const { return _components.contains(name); }
+bool TypeRegistry::HasComponent(std::string_view name) const {
+    return _components.contains(name);
+}
 
 std::vector<std::string> TypeRegistry::ComponentNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : _components) names.push_back(name);
+    for (const auto& [name, factory] : _components)
+        names.push_back(name);
     return names;
 }
 
-void RegisterCoreTypes(TypeRegistry& registry) { registry.RegisterComponent<Transform>(); }
+void RegisterCoreTypes(TypeRegistry& registry) {
+    registry.RegisterComponent<Transform>();
+}
 
 }  // namespace engine

@@ -25,7 +25,7 @@ inline constexpr Vector3 VECTOR3_FORWARD{0.0f, 0.0f, 1.0f};
 
 inline const Quaternion QUATERNION_IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};  // w, x, y, z
 
-Quaternion Euler(const Vector3& degrees);         // q = qY * qX * qZ
+Quaternion Euler(const Vector3& degrees);  // q = qY * qX * qZ
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 Vector3 EulerAngles(const Quaternion& rotation);  // each angle in [0, 360)
 

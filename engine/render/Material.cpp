@@ -73,6 +73,8 @@ std::string Material::GetTag(std::string_view tag) const {
     return found == _tags.end() ? std::string() : found->second;
 }
 
-int Material::EffectiveRenderQueue() const { return _renderQueue == RENDER_QUEUE_FROM_SHADER ? 2000 : _renderQueue; }
+int Material::EffectiveRenderQueue() const {
+    return _renderQueue == RENDER_QUEUE_FROM_SHADER ? 2000 : _renderQueue;
+}
 
 }  // namespace engine

@@ -23,14 +23,18 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::StepFrames(int count, float frameSeconds) {
-    for (int i = 0; i < count; ++i) _engine->Frame(frameSeconds);
+    for (int i = 0; i < count; ++i)
+        _engine->Frame(frameSeconds);
 }
 
 void EngineTest::StepSeconds(float seconds, float frameSeconds) {
     const double end = _engine->GetTime().unscaledTime + seconds - 1e-6;
-    while (_engine->GetTime().unscaledTime < end) _engine->Frame(frameSeconds);
+    while (_engine->GetTime().unscaledTime < end)
+        _engine->Frame(frameSeconds);
 }
 
-void ResetProcessState() { engine::ResetEngineProcessState(); }
+void ResetProcessState() {
+    engine::ResetEngineProcessState();
+}
 
 }  // namespace testing_support

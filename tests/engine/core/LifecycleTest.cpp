@@ -1,8 +1,8 @@
 // Creation, activation, update and destruction order of components.
 #include <gmock/gmock.h>
 
-#include "support/EngineTest.h"
 #include "engine/core/TypeRegistry.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ protected:
         a->GetTransform().SetParent(&root->GetTransform(), false);
         a1->GetTransform().SetParent(&a->GetTransform(), false);
         b->GetTransform().SetParent(&root->GetTransform(), false);
-        for (GameObject* o : {root, a, a1, b}) o->AddComponent<Recorder>();
+        for (GameObject* o : {root, a, a1, b})
+            o->AddComponent<Recorder>();
         e.FinishConstruction(*root);
         return root;
     }
@@ -141,9 +142,7 @@ TEST_F(LifecycleTest, ASceneLoadDestroysAllButPersistentObjects) {
     kept->AddComponent<Recorder>();
     DontDestroyOnLoad(*kept);
     Handle<GameObject> gone(GameObject::Create("Gone"));
-    GetEngine().SetSceneLoader([](const std::string& name, Scene&) {
-        (void)name;
-    });
+    GetEngine().SetSceneLoader([](const std::string& name, Scene&) { (void)name; });
     SceneManager::LoadScene("Next");
     EXPECT_TRUE(gone) << "the load waits for the end of the frame";
     StepFrames(1);

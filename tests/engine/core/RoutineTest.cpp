@@ -132,8 +132,10 @@ TEST_F(RoutineTest, FixedStepWaitsResumeOncePerPhysicsStep) {
 TEST_F(RoutineTest, NamedDelayedCallsRunOnceAndCanBeCancelled) {
     Host& host = MakeHost();
     int calls = 0;
-    host.Invoke("Explode", [&] { ++calls; }, 0.5f);
-    host.Invoke("Vanish", [&] { calls += 10; }, 0.5f);
+    host.Invoke(
+        "Explode", [&] { ++calls; }, 0.5f);
+    host.Invoke(
+        "Vanish", [&] { calls += 10; }, 0.5f);
     EXPECT_TRUE(host.IsInvoking("Explode"));
     host.CancelInvoke("Vanish");
     EXPECT_FALSE(host.IsInvoking("Vanish"));

@@ -27,7 +27,8 @@ TEST(EulerTest, RoundTripsGiveAnglesInZeroTo360) {
             EXPECT_LT(back[axis], 360.0f);
         }
         const Quaternion again = Euler(back);
-        EXPECT_NEAR(std::abs(glm::dot(q, again)), 1.0f, 1e-4f) << angles.x << " " << angles.y << " " << angles.z;
+        EXPECT_NEAR(std::abs(glm::dot(q, again)), 1.0f, 1e-4f)
+            << angles.x << " " << angles.y << " " << angles.z;
     }
     EXPECT_TRUE(Approximately(EulerAngles(Euler({-10.0f, 0.0f, 0.0f})), Vector3(350.0f, 0.0f, 0.0f)) ||
                 std::abs(EulerAngles(Euler({-10.0f, 0.0f, 0.0f})).x - 350.0f) < 1e-3f);

@@ -1,0 +1,159 @@
+// Loading scenes and templates from content, instantiating with remapped references,
+// cloning live objects, and the messages broken content gives.
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/TypeRegistry.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using testing_support::EngineTest;
+
+enum class Side { Player, Enemy };
+
+}  // namespace
+
+template <>
+struct engine::EnumNames<Side> {
+    static const std::vector<std::string_view>& Get() {
+        static const std::vector<std::string_view> names = {"Player", "Enemy"};
+        return names;
+    }
+};
+
+namespace {
+
+class Linker final : public Component {
+public:
+    CHOPPER_COMPONENT(Linker)
+    void VisitFields(FieldVisitor& v) override {
+        Field(v, "_label", _label);
+        Field(v, "_other", _other);
+        Field(v, "_self", _self);
+        Field(v, "_count", _count);
+        Field(v, "_speed", _speed);
+        Field(v, "_offset", _offset);
+        Field(v, "_tint", _tint);
+        Field(v, "_side", _side);
+        Field(v, "_links", _links);
+        Field(v, "_prefab", _prefab);
+    }
+    void Awake() override { awoken = true; }
+
+    std::string _label;
+    Handle<Linker> _other;
+    Handle<GameObject> _self;
+    int32_t _count = 0;
+    float _speed = 0.0f;
+    Vector3 _offset{0.0f};
+    Color _tint{1.0f};
+    Side _side = Side::Player;
+    std::vector<Handle<Linker>> _links;
+    Handle<GameObject> _prefab;
+    bool awoken = false;
+};
+
+class ContentTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TypeRegistry::Instance().RegisterComponent<Linker>();
+    }
+    AssetDatabase& Assets() { return *GetEngine().GetSystem<AssetDatabase>(); }
+    static Linker& At(GameObject& root, const char* path) {
+        GameObject& object = path[0] == '\0' ? root : root.GetTransform().Find(path)->GetGameObject();
+        return *object.GetComponent<Linker>();
+    }
+};
+
+TEST_F(ContentTest, ATemplateLoadsEveryKindOfField) {
+    GameObject& pair = Assets().LoadTemplate("Test/Pair");
+    Linker& root = At(pair, "");
+    EXPECT_EQ(root._count, 3);
+    EXPECT_FLOAT_EQ(root._speed, 1.5f);
+    EXPECT_TRUE(Approximately(root._offset, Vector3(1.0f, 2.0f, 3.0f)));
+    EXPECT_NEAR(root._tint.r, 0x3D / 255.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(root._tint.a, 1.0f);
+    EXPECT_EQ(root._side, Side::Enemy);
+    EXPECT_EQ(root._links.size(), 2u);
+    EXPECT_EQ(root._self.Get(), &pair);
+    EXPECT_EQ(pair.Tag(), "Player");
+    EXPECT_EQ(pair.Layer(), 13);
+    EXPECT_FALSE(root.awoken) << "a template never runs";
+    EXPECT_EQ(&Assets().LoadTemplate("Test/Pair"), &pair) << "loaded once, then cached";
+}
+
+TEST_F(ContentTest, InstancesPointIntoThemselvesAndNotIntoTheTemplate) {
+    GameObject& original = Assets().LoadTemplate("Test/Pair");
+    GameObject* first = Instantiate(original);
+    GameObject* second = Instantiate(original);
+    for (GameObject* copy : {first, second}) {
+        Linker& root = At(*copy, "");
+        EXPECT_TRUE(root.awoken);
+        EXPECT_EQ(root._other.Get(), &At(*copy, "Right"));
+        EXPECT_EQ(root._self.Get(), copy);
+        EXPECT_EQ(root._links[0].Get(), &At(*copy, "Left"));
+        EXPECT_EQ(At(*copy, "Left")._other.Get(), &At(*copy, "Right"));
+        EXPECT_FALSE(copy->GetTransform().Find("Right")->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(At(*copy, "Right").awoken) << "inactive objects wait for activation";
+    }
+    EXPECT_NE(At(*first, "")._other.Get(), At(*second, "")._other.Get());
+    EXPECT_TRUE(
+        Approximately(At(*first, "Right").GetTransform().LocalEulerAngles(), Vector3(0.0f, 90.0f, 0.0f)));
+}
+
+TEST_F(ContentTest, CloningALiveObjectCopiesItsCurrentFields) {
+    GameObject* live = Instantiate(Assets().LoadTemplate("Test/Pair"));
+    At(*live, "")._label = "changed at run time";
+    At(*live, "")._prefab = live;  // a reference to the root itself is remapped too
+    GameObject* clone = Instantiate(*live);
+    EXPECT_EQ(At(*clone, "")._label, "changed at run time");
+    EXPECT_EQ(At(*clone, "")._prefab.Get(), clone);
+    EXPECT_EQ(At(*clone, "")._other.Get(), &At(*clone, "Right"));
+}
+
+TEST_F(ContentTest, AScenePlacesTemplateInstancesAndReachesResources) {
+    GetEngine().LoadSceneNow("TestScene");
+    GameObject* holder = GameObject::Find("Holder");
+    GameObject* nested = GameObject::Find("Nested");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_TRUE(Approximately(nested->GetTransform().Position(), Vector3(0.0f, 5.0f, 0.0f)));
+    Linker& holding = *holder->GetComponent<Linker>();
+    EXPECT_EQ(holding._other.Get(), &At(*nested, "Left"));
+    EXPECT_EQ(holding._prefab.Get(), &Assets().LoadTemplate("Test/Pair")) << "resources are not copied";
+    EXPECT_TRUE(holding.awoken);
+}
+
+TEST_F(ContentTest, BrokenContentNamesTheFileThePlaceAndTheProblem) {
+    struct Case {
+        const char* scene;
+        std::vector<const char*> expected;
+    };
+    const Case cases[] = {
+        {"BadJson", {"BadJson.json", "not valid JSON"}},
+        {"BadType", {"BadType.json", "A/B", "unknown component type 'NoSuchThing'"}},
+        {"BadField", {"BadField.json", "A/B [Linker]._count", "expected a whole number, found text"}},
+        {"BadRef", {"BadRef.json", "A [Linker]._other", "missing object 'A/Missing'"}},
+        {"BadResource", {"BadResource.json", "A [Linker]._prefab", "Test/Missing"}},
+        {"BadKey", {"BadKey.json", "A [Linker]._cuont", "not a field"}},
+        {"BadEnum", {"BadEnum.json", "_side", "one of: Player, Enemy"}},
+        {"BadPath", {"BadPath.json", "not a valid resource name"}},
+        {"NoSuchScene", {"scene 'NoSuchScene' does not exist"}},
+    };
+    for (const Case& c : cases) {
+        try {
+            GetEngine().LoadSceneNow(c.scene);
+            ADD_FAILURE() << c.scene << " loaded without an error";
+        } catch (const ContentError& error) {
+            for (const char* part : c.expected)
+                EXPECT_THAT(error.what(), HasSubstr(part)) << c.scene;
+        }
+    }
+}
+
+}  // namespace
