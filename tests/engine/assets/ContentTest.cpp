@@ -57,11 +57,34 @@ public:
     bool awoken = false;
 };
 
+struct TuningRow {
+    std::string _name;
+    float _speed = 1.0f;
+    Handle<GameObject> _template;
+    void VisitFields(FieldVisitor& v) {
+        Field(v, "_name", _name);
+        Field(v, "_speed", _speed);
+        Field(v, "_template", _template);
+    }
+};
+
+class TestTuning final : public Record {
+public:
+    CHOPPER_RECORD(TestTuning)
+    void VisitFields(FieldVisitor& v) override {
+        Field(v, "_health", _health);
+        Field(v, "_rows", _rows);
+    }
+    float _health = 0.0f;
+    std::vector<TuningRow> _rows;
+};
+
 class ContentTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         TypeRegistry::Instance().RegisterComponent<Linker>();
+        TypeRegistry::Instance().RegisterRecord<TestTuning>();
     }
     AssetDatabase& Assets() { return *GetEngine().GetSystem<AssetDatabase>(); }
     static Linker& At(GameObject& root, const char* path) {
@@ -127,6 +150,25 @@ TEST_F(ContentTest, AScenePlacesTemplateInstancesAndReachesResources) {
     EXPECT_EQ(holding._other.Get(), &At(*nested, "Left"));
     EXPECT_EQ(holding._prefab.Get(), &Assets().LoadTemplate("Test/Pair")) << "resources are not copied";
     EXPECT_TRUE(holding.awoken);
+}
+
+TEST_F(ContentTest, RecordsLoadByNameWithRowsAndResources) {
+    TestTuning* tuning = Resources::Load<TestTuning>("TestTuning");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_FLOAT_EQ(tuning->_health, 40.5f);
+    ASSERT_EQ(tuning->_rows.size(), 2u);
+    EXPECT_EQ(tuning->_rows[1]._name, "slow");
+    EXPECT_FLOAT_EQ(tuning->_rows[0]._speed, 9.0f);
+    EXPECT_EQ(tuning->_rows[1]._template.Get(), &Assets().LoadTemplate("Test/Pair"));
+    EXPECT_EQ(Resources::Load<TestTuning>("TestTuning"), tuning) << "loaded once per engine";
+    EXPECT_EQ(Resources::Load<TestTuning>("NoSuchRecord"), nullptr);
+    try {
+        Resources::Load<TestTuning>("BrokenTuning");
+        ADD_FAILURE() << "a broken record loaded";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("BrokenTuning.json: TestTuning._rows[1]._speed: expected a number"));
+    }
 }
 
 TEST_F(ContentTest, BrokenContentNamesTheFileThePlaceAndTheProblem) {
