@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterCoreTypes(registry);
     RegisterUiTypes(registry);
+    RegisterRenderTypes(registry);
 }
 
 std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
