@@ -9,6 +9,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "game/GameTypes.h"
 
 namespace app {
@@ -61,6 +62,8 @@ int RunApp(const AppOptions& given) {
                       << "/scenes\n";
             return 2;
         }
+        if (!options.inputScript.empty())
+            engine->GetSystem<engine::InputSystem>()->SetScript(engine::LoadInputScript(options.inputScript));
         engine::Log::Info("chopper " + std::string(engine::Application::Version()) + " starting scene " +
                           options.scene);
         engine->LoadSceneNow(options.scene);

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string dataDir;  // saves, analytics, logs
     std::string contentDir;
     std::string scene = "Launch";
+    std::string inputScript;  // touches replayed at game times
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     Application::SetPersistentDataPath(options.dataPath);
     auto engine = std::make_unique<Engine>();
     engine->GetRandom().Seed(options.seed);
+    engine->AddSystem<InputSystem>();
     engine->AddSystem<AssetDatabase>(*engine, options.contentPath);
     return engine;
 }

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ContentError.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Input;
+using engine::InputSystem;
+using engine::TouchAction;
+using engine::TouchPhase;
+using engine::Vector2;
+
+class InputSystemTest : public testing_support::EngineTest {
+protected:
+    InputSystem& System() { return *GetEngine().GetSystem<InputSystem>(); }
+    void Queue(TouchAction action, int64_t finger, float x, float y) {
+        System().QueueTouch(action, finger, {x, y});
+    }
+};
+
+TEST_F(InputSystemTest, FingerGoesThroughBeganMovedStationaryEnded) {
+    Queue(TouchAction::Down, 7, 100, 200);
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 200));
+
+    Queue(TouchAction::Move, 7, 110, 195);
+    Queue(TouchAction::Move, 7, 130, 190);
+    StepFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(30, -10));  // both moves of the frame
+
+    StepFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(0, 0));
+
+    Queue(TouchAction::Up, 7, 130, 190);
+    StepFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    StepFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputSystemTest, PressAndReleaseBetweenFramesShowsBothPhases) {
+    Queue(TouchAction::Down, 1, 10, 10);
+    Queue(TouchAction::Move, 1, 20, 10);
+    Queue(TouchAction::Up, 1, 20, 10);
+    System().QueueMouseButton(0, true, {5, 5});
+    System().QueueMouseButton(0, false, {5, 5});
+    StepFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 10));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    StepFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(20, 10));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    StepFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(InputSystemTest, FingerIdsAreTheLowestFreeAndSurviveOtherFingersLifting) {
+    Queue(TouchAction::Down, 100, 1, 1);
+    Queue(TouchAction::Down, 200, 2, 2);
+    StepFrames(1);
+    Queue(TouchAction::Up, 100, 1, 1);
+    StepFrames(2);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    Queue(TouchAction::Down, 300, 3, 3);
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+    EXPECT_EQ(Input::PointerPosition(0), Vector2(3, 3));
+    EXPECT_EQ(Input::PointerPosition(5), std::nullopt);
+}
+
+TEST_F(InputSystemTest, FocusLossCancelsEveryFingerDown) {
+    Queue(TouchAction::Down, 1, 10, 10);
+    StepFrames(1);
+    Queue(TouchAction::Down, 2, 20, 20);
+    System().CancelAllTouches();
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);  // its cancel waits a frame
+    StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    StepFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputSystemTest, ScriptReplaysAsTouchesAndLeftMouseAtGameTimes) {
+    System().SetScript(engine::ParseInputScript(
+        "# a tap\n0.05 down 100 200\n\n0.1 move 150 200\n0.1 up 150 200\n", "tap.txt"));
+    StepFrames(2);  // t = 0.033
+    EXPECT_EQ(Input::TouchCount(), 0);
+    StepFrames(1);  // t = 0.05
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), engine::Vector3(100, 200, 0));
+    StepFrames(3);  // t = 0.1: the move and the lift land in the same frame
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(50, 0));
+    EXPECT_EQ(Input::MousePosition(), engine::Vector3(150, 200, 0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(System().ScriptFinished());
+}
+
+TEST_F(InputSystemTest, PointerOverUiAnswersFromTheRegisteredQuery) {
+    EXPECT_FALSE(Input::IsPointerOverUi(engine::MOUSE_POINTER_ID));
+    Input::SetPointerOverUiQuery([](int pointerId) { return pointerId == engine::MOUSE_POINTER_ID; });
+    EXPECT_TRUE(Input::IsPointerOverUi(engine::MOUSE_POINTER_ID));
+    EXPECT_FALSE(Input::IsPointerOverUi(0));
+}
+
+TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0 down 1\n", "script.txt: line 1: expected 4 values, found 3"},
+        {"0 down 1 2\nsoon up 1 2\n", "script.txt: line 2: time must be"},
+        {"-1 down 1 2\n", "line 1: time must be"},
+        {"0 press 1 2\n", "line 1: action must be down, move, up or cancel"},
+        {"0 down 1 2x\n", "line 1: x and y must be numbers"},
+        {"0 down 1 nan\n", "line 1: x and y must be numbers"},
+        {"1 down 1 2\n0.5 up 1 2\n", "line 2: time goes backwards"},
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::ParseInputScript(c.text, "script.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const engine::ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(engine::LoadInputScript("/nonexistent/script.txt"), engine::ContentError);
+}
+
+TEST(InputScriptTest, ParsesEveryActionWithWindowsLineEnds) {
+    const engine::InputScript script =
+        engine::ParseInputScript("0 down 1 2\r\n0.5 move 3.5 4\r\n1 cancel 3 4\r\n1 up 0 0", "s.txt");
+    ASSERT_EQ(script.events.size(), 4u);
+    EXPECT_EQ(script.events[1].action, TouchAction::Move);
+    EXPECT_EQ(script.events[1].position, Vector2(3.5f, 4.0f));
+    EXPECT_EQ(script.events[2].action, TouchAction::Cancel);
+    EXPECT_DOUBLE_EQ(script.events[3].time, 1.0);
+}
+
+}  // namespace
