@@ -1,9 +1,14 @@
 #include "game/GameTypes.h"
 
+#include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/InGameEvents.h"
 
 namespace game {
 
-void RegisterGameTypes(engine::TypeRegistry& registry) { (void)registry; }
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    (void)registry;
+    engine::AddProcessResetHook(&InGameEvents::Reset);
+}
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/EngineSetup.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/GameTypes.h"
 
 namespace testing_support {
 
@@ -10,6 +12,7 @@ void EngineTest::SetUp() {
         _logLines.emplace_back(line);
         if (level == engine::LogLevel::Error) ++_errorCount;
     });
+    game::RegisterGameTypes(engine::TypeRegistry::Instance());
     engine::EngineOptions options;
     options.contentPath = CHOPPER_TEST_CONTENT_DIR;
     options.headless = true;

@@ -1,0 +1,56 @@
+#pragma once
+// The base of components of which one instance lives for the whole run, reachable from
+// anywhere: `class InputManager : public SingletonComponent<InputManager>`.
+//
+// The first instance registered wins and is kept across scene loads; an instance created
+// while another is live destroys its whole object. Subclasses that override Awake or
+// OnDestroy call the base first and, in Awake, stop when IsInstance() is false.
+
+#include "engine/EngineSetup.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+template <class T>
+class SingletonComponent : public engine::Component {
+public:
+    // The registered instance; when none is, the first active T in the loaded scenes
+    // (registered from then on), or null.
+    static T* Instance() {
+        RegisterResetHook();
+        if (T* registered = _instance.Get()) return registered;
+        _instance.Reset(engine::FindObjectOfType<T>());
+        return _instance.Get();
+    }
+
+    void Awake() override {
+        T* const self = static_cast<T*>(this);
+        T* const registered = Instance();
+        if (registered != nullptr && registered != self) {
+            engine::Destroy(&GetGameObject());
+            return;
+        }
+        _instance.Reset(self);
+        engine::DontDestroyOnLoad(GetGameObject());
+    }
+
+    void OnDestroy() override {
+        if (_instance.Get() == static_cast<T*>(this)) _instance.Reset();
+    }
+
+protected:
+    bool IsInstance() const { return _instance.Get() == static_cast<const T*>(this); }
+
+private:
+    static void RegisterResetHook() {
+        static const bool registered = [] {
+            engine::AddProcessResetHook([] { _instance.Reset(); });
+            return true;
+        }();
+        (void)registered;
+    }
+
+    inline static engine::Handle<T> _instance;
+};
+
+}  // namespace game
