@@ -2,12 +2,13 @@
 
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/chopper/ChopperTypes.h"
 #include "game/core/InGameEvents.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
-    (void)registry;
+    RegisterChopperTypes(registry);
     engine::AddProcessResetHook(&InGameEvents::Reset);
 }
 
