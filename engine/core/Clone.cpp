@@ -37,6 +37,14 @@ public:
             v.VisitElement(i, *this);
     }
     void Struct(const char*, StructField& v) override { v.VisitFields(*this); }
+    void Map(const char*, MapField& v) override {
+        const std::vector<std::string> keys = v.Keys();
+        _tape.emplace_back(keys.size());
+        for (const std::string& key : keys) {
+            _tape.emplace_back(key);
+            v.VisitValue(key, *this);
+        }
+    }
 
 private:
     std::vector<TapeValue>& _tape;
@@ -66,6 +74,14 @@ public:
             v.VisitElement(i, *this);
     }
     void Struct(const char*, StructField& v) override { v.VisitFields(*this); }
+    void Map(const char*, MapField& v) override {
+        const size_t size = Next<size_t>();
+        v.Clear();
+        for (size_t i = 0; i < size; ++i) {
+            const std::string key = Next<std::string>();
+            v.VisitValue(key, *this);
+        }
+    }
 
 private:
     template <class T>

@@ -4,6 +4,7 @@
 // from content, template instantiation, cloning and debugging views.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,15 @@ public:
     virtual size_t Size() const = 0;
     virtual void Resize(size_t size) = 0;
     virtual void VisitElement(size_t index, FieldVisitor& visitor) = 0;  // element name is ""
+};
+
+// A map from text keys to values, kept in key order.
+class MapField {
+public:
+    virtual ~MapField() = default;
+    virtual std::vector<std::string> Keys() const = 0;
+    virtual void Clear() = 0;
+    virtual void VisitValue(const std::string& key, FieldVisitor& visitor) = 0;  // adds an absent key; value name is ""
 };
 
 class StructField {
@@ -77,6 +87,12 @@ public:
     virtual void Reference(const char* name, ReferenceField& value) = 0;
     virtual void List(const char* name, ListField& value) = 0;
     virtual void Struct(const char* name, StructField& value) = 0;
+    // Maps are rare (stored records, not authored content); a visitor that has no use
+    // for them leaves them alone.
+    virtual void Map(const char* name, MapField& value) {
+        (void)name;
+        (void)value;
+    }
 };
 
 template <class T>
@@ -88,6 +104,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
 template <class T>
 void Field(FieldVisitor& visitor, const char* name, T& value);
@@ -140,6 +161,23 @@ private:
     V& _vector;
 };
 
+template <class M>
+class StringMapField final : public MapField {
+public:
+    explicit StringMapField(M& map) : _map(map) {}
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& entry : _map)
+            keys.push_back(entry.first);
+        return keys;
+    }
+    void Clear() override { _map.clear(); }
+    void VisitValue(const std::string& key, FieldVisitor& visitor) override { Field(visitor, "", _map[key]); }
+
+private:
+    M& _map;
+};
+
 template <class S>
 class MemberStructField final : public StructField {
 public:
@@ -187,6 +225,9 @@ void Field(FieldVisitor& visitor, const char* name, T& value) {
     } else if constexpr (IsVector<T>::value) {
         detail::VectorField<T> field(value);
         visitor.List(name, field);
+    } else if constexpr (IsStringMap<T>::value) {
+        detail::StringMapField<T> field(value);
+        visitor.Map(name, field);
     } else {
         detail::MemberStructField<T> field(value);
         visitor.Struct(name, field);

@@ -1,8 +1,11 @@
 #include "support/EngineTest.h"
 
+#include <filesystem>
+
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "support/RunBinary.h"
 
 namespace testing_support {
 
@@ -15,6 +18,8 @@ void EngineTest::SetUp() {
     game::RegisterGameTypes(engine::TypeRegistry::Instance());
     engine::EngineOptions options;
     options.contentPath = CHOPPER_TEST_CONTENT_DIR;
+    _dataPath = MakeTempDir("chopper-test");
+    options.dataPath = _dataPath;
     options.headless = true;
     options.render = false;
     _engine = engine::CreateEngine(options);
@@ -23,6 +28,8 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     _engine.reset();
     engine::Log::RemoveSink(_sink);
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataPath, ignored);
 }
 
 void EngineTest::StepFrames(int count, float frameSeconds) {

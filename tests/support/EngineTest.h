@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of engine and game tests: a fresh engine per test with every type
-// registered and the test content folder as content root, stepped with a fixed frame time.
+// registered, the test content folder as content root and an empty data folder of its
+// own (saves, analytics), stepped with a fixed frame time.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,13 @@ protected:
     void StepSeconds(float seconds, float frameSeconds = 1.0f / 60.0f);
 
     engine::Engine& GetEngine() { return *_engine; }
+    const std::string& DataPath() const { return _dataPath; }  // removed after the test
     const std::vector<std::string>& LogLines() const { return _logLines; }
     int ErrorCount() const { return _errorCount; }
 
 private:
     std::unique_ptr<engine::Engine> _engine;
+    std::string _dataPath;
     std::vector<std::string> _logLines;
     int _errorCount = 0;
     int _sink = 0;
