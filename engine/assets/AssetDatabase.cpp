@@ -133,7 +133,11 @@ Record& AssetDatabase::LoadRecord(const std::string& name) {
     record->SetName(name);
     ContentReader reader(*this, _engine, file, true);
     reader.ReadRecord(document, *record);
-    record->OnLoaded();
+    try {
+        record->OnLoaded();
+    } catch (const ContentError& error) {
+        throw ContentError(file + ": " + error.what());  // OnLoaded names the field, not the file
+    }
     Record& stored = *record;
     _records[name] = std::move(record);
     return stored;

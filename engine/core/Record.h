@@ -13,7 +13,7 @@ class Record : public Object {
 public:
     virtual std::string_view TypeName() const = 0;
     virtual void VisitFields(FieldVisitor& visitor) = 0;
-    virtual void OnLoaded() {}  // after every field is read
+    virtual void OnLoaded() {}  // after every field is read; may throw ContentError("Type._field: why")
 };
 
 #define CHOPPER_RECORD(Type)                             \
