@@ -1,11 +1,19 @@
 #include "engine/EngineSetup.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/Localization.h"
+#include "engine/services/Platform.h"
+#include "engine/services/QualitySettings.h"
+#include "engine/services/SaveStore.h"
+#include "engine/services/SystemInfo.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -22,6 +30,7 @@ void RegisterEngineTypes() {
     RegisterCoreTypes(registry);
     RegisterUiTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterServicesTypes(registry);
 }
 
 std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
@@ -32,6 +41,12 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->GetRandom().Seed(options.seed);
     engine->AddSystem<InputSystem>();
     engine->AddSystem<AssetDatabase>(*engine, options.contentPath);
+    const std::filesystem::path data(options.dataPath);
+    engine->AddSystem<SaveStore>((data / SaveStore::FILE_NAME).string());
+    engine->AddSystem<Analytics>((data / Analytics::FILE_NAME).string());
+    engine->AddSystem<Haptics>(!options.headless);
+    engine->AddSystem<Localization>(options.contentPath);
+    engine->AddSystem<QualitySettings>();
     return engine;
 }
 
@@ -43,6 +58,8 @@ void AddProcessResetHook(ProcessResetHook hook) {
 }
 
 void ResetEngineProcessState() {
+    Platform::Reset();
+    SystemInfo::ResetGraphics();
     for (ProcessResetHook hook : ResetHooks())
         hook();
 }

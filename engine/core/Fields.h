@@ -45,7 +45,8 @@ public:
     virtual ~MapField() = default;
     virtual std::vector<std::string> Keys() const = 0;
     virtual void Clear() = 0;
-    virtual void VisitValue(const std::string& key, FieldVisitor& visitor) = 0;  // adds an absent key; value name is ""
+    virtual void VisitValue(const std::string& key,
+                            FieldVisitor& visitor) = 0;  // adds an absent key; value name is ""
 };
 
 class StructField {
