@@ -151,14 +151,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
     const Vector3 direction = worldTarget - Position();
     if (glm::dot(direction, direction) < 1e-12f) return;
-    // Left-handed look rotation: +Z towards the target.
-    const Vector3 forward = glm::normalize(direction);
-    Vector3 right = glm::cross(worldUp, forward);
-    if (glm::dot(right, right) < 1e-12f) right = glm::cross(VECTOR3_FORWARD, forward);
-    right = glm::normalize(right);
-    const Vector3 up = glm::cross(forward, right);
-    const glm::mat3 basis(right, up, forward);
-    SetRotation(glm::quat_cast(basis));
+    SetRotation(LookRotation(direction, worldUp));
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {

@@ -23,6 +23,17 @@ static float WrapDegrees(float degrees) {
     return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+    if (glm::dot(forward, forward) < 1e-12f) return QUATERNION_IDENTITY;
+    // Left-handed: +Z along forward.
+    const Vector3 z = glm::normalize(forward);
+    Vector3 x = glm::cross(up, z);
+    if (glm::dot(x, x) < 1e-12f) x = glm::cross(VECTOR3_FORWARD, z);
+    x = glm::normalize(x);
+    const Vector3 y = glm::cross(z, x);
+    return glm::quat_cast(glm::mat3(x, y, z));
+}
+
 Vector3 EulerAngles(const Quaternion& rotation) {
     // Rotation matrix of qY * qX * qZ: the x angle is asin of -m[2][1] (row 1, column 2 in
     // column-major glm terms), with a gimbal-lock branch when it reaches +-90 degrees.

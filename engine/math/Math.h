@@ -28,6 +28,8 @@ inline const Quaternion QUATERNION_IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};  // w, x, y
 Quaternion Euler(const Vector3& degrees);  // q = qY * qX * qZ
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 Vector3 EulerAngles(const Quaternion& rotation);  // each angle in [0, 360)
+// The rotation that turns +Z to forward with +Y as near up as it can; identity for a zero forward.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = VECTOR3_UP);
 
 bool Approximately(const Vector3& a, const Vector3& b);  // squared distance below 1e-10
 bool Approximately(float a, float b);                    // relative float tolerance

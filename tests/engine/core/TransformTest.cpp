@@ -15,6 +15,16 @@ TEST(EulerTest, AnglesApplyZThenXThenY) {
     EXPECT_TRUE(Approximately(Euler({90.0f, 90.0f, 90.0f}) * VECTOR3_RIGHT, Vector3(1.0f, 0.0f, 0.0f)));
 }
 
+TEST(EulerTest, LookRotationTurnsForwardOntoTheDirectionKeepingUpUp) {
+    const Vector3 directions[] = {{1, 0, 0}, {0, -0.2f, 1}, {-3, 2, -1}, {0, 1, 0}};
+    for (const Vector3& direction : directions) {
+        const Quaternion q = LookRotation(direction);
+        EXPECT_TRUE(Approximately(q * VECTOR3_FORWARD, glm::normalize(direction)));
+        EXPECT_NEAR((q * VECTOR3_RIGHT).y, 0.0f, 1e-5f);  // no roll
+    }
+    EXPECT_EQ(LookRotation(VECTOR3_ZERO), QUATERNION_IDENTITY);
+}
+
 TEST(EulerTest, RoundTripsGiveAnglesInZeroTo360) {
     RandomGenerator random(7);
     for (int i = 0; i < 200; ++i) {
