@@ -15,6 +15,8 @@
 #include "engine/services/SaveStore.h"
 #include "engine/services/SystemInfo.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/vcam/VcamSystem.h"
+#include "engine/vcam/VcamTypes.h"
 
 namespace engine {
 
@@ -31,6 +33,7 @@ void RegisterEngineTypes() {
     RegisterUiTypes(registry);
     RegisterRenderTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterVcamTypes(registry);
 }
 
 std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
@@ -47,6 +50,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->AddSystem<Haptics>(!options.headless);
     engine->AddSystem<Localization>(options.contentPath);
     engine->AddSystem<QualitySettings>();
+    engine->AddSystem<VcamSystem>();
     return engine;
 }
 
