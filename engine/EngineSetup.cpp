@@ -14,6 +14,7 @@
 #include "engine/services/QualitySettings.h"
 #include "engine/services/SaveStore.h"
 #include "engine/services/SystemInfo.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/vcam/VcamSystem.h"
 #include "engine/vcam/VcamTypes.h"
@@ -43,7 +44,8 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     auto engine = std::make_unique<Engine>();
     engine->GetRandom().Seed(options.seed);
     engine->AddSystem<InputSystem>();
-    engine->AddSystem<AssetDatabase>(*engine, options.contentPath);
+    RegisterUiLoaders(engine->AddSystem<AssetDatabase>(*engine, options.contentPath));
+    engine->AddSystem<UiSystem>();
     const std::filesystem::path data(options.dataPath);
     engine->AddSystem<SaveStore>((data / SaveStore::FILE_NAME).string());
     engine->AddSystem<Analytics>((data / Analytics::FILE_NAME).string());

@@ -1,7 +1,7 @@
 #pragma once
 // A group of UI elements that fade and take input together. Alpha multiplies down the
 // tree; a group that is not interactable or does not block raycasts affects everything
-// below it.
+// below it. A group that ignores its parent groups starts the chain afresh.
 
 #include "engine/core/GameObject.h"
 
@@ -33,5 +33,10 @@ private:
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
 };
+
+// What the groups above an element (itself included) make of it.
+float GroupAlpha(const GameObject& element);             // product of the alphas
+bool GroupsAllowRaycasts(const GameObject& element);     // no group stops pointer hits
+bool GroupsAllowInteraction(const GameObject& element);  // no group switches input off
 
 }  // namespace engine

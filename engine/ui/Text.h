@@ -1,23 +1,13 @@
 #pragma once
-// A line or block of text, with rich-text colour tags such as <color=red>...</color>.
+// A line or block of text, with rich-text colour tags such as <color=red>...</color>,
+// drawn from the glyph atlas in DejaVu Sans (Bold when bold is set).
 
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
-
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 class Text final : public Graphic {
 public:
@@ -30,6 +20,7 @@ public:
         Field(v, "alignment", _alignment);
         Field(v, "wrap", _wrap);
         Field(v, "richText", _richText);
+        Field(v, "lineSpacing", _lineSpacing);
     }
 
     const std::string& GetText() const { return _text; }
@@ -44,6 +35,17 @@ public:
     void SetWrap(bool wrap) { _wrap = wrap; }
     bool RichText() const { return _richText; }
     void SetRichText(bool rich) { _richText = rich; }
+    float LineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+
+    TextSettings Settings() const;  // the drawing colour included
+    TextLayout Layout() const;      // placed in the current rectangle
+    float PreferredWidth() const;   // one unwrapped line per line break
+    float PreferredHeight() const;  // wrapped to the current width
+    UiTextureRef MainTexture() const override { return {UiTextureKind::GlyphAtlas, nullptr}; }
+
+protected:
+    void PopulateMesh(UiMesh& mesh) const override;
 
 private:
     std::string _text;
@@ -52,6 +54,7 @@ private:
     TextAlignment _alignment = TextAlignment::MiddleCenter;
     bool _wrap = true;
     bool _richText = true;
+    float _lineSpacing = 1.0f;
 };
 
 }  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/ui/Font.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "engine/core/ContentError.h"
+
+namespace engine {
+
+struct Font::Data {
+    std::vector<uint8_t> bytes;
+    stbtt_fontinfo info{};
+    int ascent = 0, descent = 0, lineGap = 0;
+};
+
+namespace {
+
+std::string& Folder() {
+    static std::string folder = "/usr/share/fonts/truetype/dejavu";
+    return folder;
+}
+
+}  // namespace
+
+Font::Font(std::string name, std::vector<uint8_t> bytes)
+    : _name(std::move(name)), _data(std::make_unique<Data>()) {
+    _data->bytes = std::move(bytes);
+    const int offset = stbtt_GetFontOffsetForIndex(_data->bytes.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&_data->info, _data->bytes.data(), offset))
+        throw ContentError(_name + ": not a TrueType font");
+    stbtt_GetFontVMetrics(&_data->info, &_data->ascent, &_data->descent, &_data->lineGap);
+}
+
+Font::~Font() = default;
+
+void Font::SetFontFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
+
+const std::string& Font::FontFolder() {
+    return Folder();
+}
+
+const Font& Font::Get(bool bold) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<Font>> fonts;
+    const std::string path = Folder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    std::lock_guard lock(mutex);
+    auto found = fonts.find(path);
+    if (found != fonts.end()) return *found->second;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw ContentError(path +
+                           ": font not found (install the fonts-dejavu-core package, or point the "
+                           "font folder at a folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf)");
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto font = std::unique_ptr<Font>(new Font(path, std::move(bytes)));
+    return *fonts.emplace(path, std::move(font)).first->second;
+}
+
+float Font::Scale(float size) const {
+    return stbtt_ScaleForMappingEmToPixels(&_data->info, size);
+}
+
+float Font::Ascent(float size) const {
+    return _data->ascent * Scale(size);
+}
+
+float Font::Descent(float size) const {
+    return -_data->descent * Scale(size);
+}
+
+float Font::LineHeight(float size) const {
+    return (_data->ascent - _data->descent + _data->lineGap) * Scale(size);
+}
+
+float Font::Advance(uint32_t codepoint, float size) const {
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&_data->info, static_cast<int>(codepoint), &advance, &bearing);
+    return advance * Scale(size);
+}
+
+float Font::Kerning(uint32_t left, uint32_t right, float size) const {
+    return stbtt_GetCodepointKernAdvance(&_data->info, static_cast<int>(left), static_cast<int>(right)) *
+           Scale(size);
+}
+
+bool Font::HasGlyph(uint32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&_data->info, static_cast<int>(codepoint)) != 0;
+}
+
+GlyphBitmap Font::Rasterize(uint32_t codepoint, float pixelSize) const {
+    GlyphBitmap glyph;
+    const float scale = Scale(pixelSize);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&_data->info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    glyph.width = x1 - x0;
+    glyph.height = y1 - y0;
+    glyph.offsetX = x0;
+    glyph.offsetY = y0;
+    if (glyph.width <= 0 || glyph.height <= 0) return glyph;
+    glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
+    stbtt_MakeCodepointBitmap(&_data->info, glyph.coverage.data(), glyph.width, glyph.height, glyph.width,
+                              scale, scale, static_cast<int>(codepoint));
+    return glyph;
+}
+
+std::vector<uint32_t> DecodeUtf8(const std::string& text) {
+    std::vector<uint32_t> out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80           ? 1
+                     : (byte >> 5) == 0x6  ? 2
+                     : (byte >> 4) == 0xE  ? 3
+                     : (byte >> 3) == 0x1E ? 4
+                                           : 0;
+        if (length == 0 || i + length > text.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t codepoint = length == 1 ? byte : byte & (0xFF >> (length + 1));
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) valid = false;
+            codepoint = (codepoint << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? codepoint : 0xFFFD);
+        i += valid ? length : 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(uint32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "engine/ui/Font.h"
+
+namespace engine {
+
+GlyphAtlas& GlyphAtlas::Instance() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+GlyphAtlas::GlyphAtlas() : _pixels(static_cast<size_t>(SIZE) * SIZE, 0) {
+    // A solid corner for untextured quads drawn in the same batch as text.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            _pixels[static_cast<size_t>(y) * SIZE + x] = 255;
+    _shelfX = 4;
+}
+
+void GlyphAtlas::Clear() {
+    std::fill(_pixels.begin() + 4, _pixels.end(), 0);
+    _glyphs.clear();
+    _shelfX = 4;
+    _shelfY = 0;
+    _shelfHeight = 0;
+    ++_version;
+}
+
+bool GlyphAtlas::Pack(int width, int height, int& x, int& y) {
+    constexpr int PAD = 2;
+    if (_shelfX + width + PAD > SIZE) {
+        _shelfY += _shelfHeight + PAD;
+        _shelfX = 0;
+        _shelfHeight = 0;
+    }
+    if (_shelfY + height + PAD > SIZE || width + PAD > SIZE) return false;
+    x = _shelfX;
+    y = _shelfY;
+    _shelfX += width + PAD;
+    _shelfHeight = std::max(_shelfHeight, height);
+    return true;
+}
+
+const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint, bool bold, int pixelSize) {
+    const auto key = std::make_tuple(codepoint, bold, pixelSize);
+    if (auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
+    const Font& font = Font::Get(bold);
+    GlyphBitmap bitmap =
+        font.Rasterize(font.HasGlyph(codepoint) ? codepoint : 0xFFFD, static_cast<float>(pixelSize));
+    AtlasGlyph glyph;
+    glyph.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    glyph.offset = {static_cast<float>(bitmap.offsetX), static_cast<float>(bitmap.offsetY)};
+    if (bitmap.width > 0 && bitmap.height > 0) {
+        int x = 0, y = 0;
+        if (!Pack(bitmap.width, bitmap.height, x, y)) {
+            Clear();
+            if (!Pack(bitmap.width, bitmap.height, x, y)) return _glyphs[key] = glyph;
+        }
+        for (int row = 0; row < bitmap.height; ++row) {
+            std::copy_n(bitmap.coverage.begin() + static_cast<ptrdiff_t>(row) * bitmap.width, bitmap.width,
+                        _pixels.begin() + static_cast<ptrdiff_t>(y + row) * SIZE + x);
+        }
+        const float inv = 1.0f / SIZE;
+        glyph.uv = {x * inv, y * inv, bitmap.width * inv, bitmap.height * inv};
+        glyph.empty = false;
+        ++_version;
+    }
+    return _glyphs[key] = glyph;
+}
+
+}  // namespace engine

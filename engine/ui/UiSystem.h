@@ -1,0 +1,24 @@
+#pragma once
+// The UI's part of the frame. At the start of a frame (after input) it fits the canvases
+// to the screen, lays out their trees and routes the pointer; before drawing it lays them
+// out again, so what game code changed this frame is drawn where it belongs.
+
+#include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class UiSystem final : public IEngineSystem {
+public:
+    void OnFrameBegin() override;
+    void OnRender() override;
+
+    EventSystem& Events() { return _events; }
+    // Fits every screen-space root canvas to the screen and lays out every canvas tree.
+    static void UpdateCanvases();
+
+private:
+    EventSystem _events;
+};
+
+}  // namespace engine
