@@ -19,19 +19,11 @@ Rect WorldBounds(const GameObject& element) {
     return Rect::MinMax(min, max);
 }
 
-bool ClipRectOf(const GameObject& element, Rect& clip) {
-    bool clipped = false;
-    for (const Transform* t = element.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-        const GameObject& object = t->GetGameObject();
-        for (const IClipper* clipper : object.GetComponents<IClipper>()) {
-            if (!dynamic_cast<const Component*>(clipper)->Enabled()) continue;
-            const Rect bounds = WorldBounds(object);
-            clip = clipped ? clip.Intersect(bounds) : bounds;
-            clipped = true;
-            break;
-        }
+bool IsClipping(const GameObject& element) {
+    for (const IClipper* clipper : element.GetComponents<IClipper>()) {
+        if (dynamic_cast<const Component*>(clipper)->Enabled()) return true;
     }
-    return clipped;
+    return false;
 }
 
 }  // namespace engine

@@ -34,10 +34,9 @@ public:
     bool IsBehaviour() const override { return false; }
 };
 
-// The clip rectangle in canvas-world space (screen pixels for screen-space canvases) of
-// the enabled clippers above an element (itself excluded), intersected; false when none.
-bool ClipRectOf(const GameObject& element, Rect& clip);
-// The world-space bounding rectangle of an element's RectTransform.
+// Whether the element clips what lies below it (an enabled Mask or RectMask2D).
+bool IsClipping(const GameObject& element);
+// The canvas-world bounding rectangle (screen pixels for screen-space canvases) of an element's RectTransform.
 Rect WorldBounds(const GameObject& element);
 
 }  // namespace engine

@@ -25,12 +25,10 @@ struct Walk {
             if (graphic->Enabled())
                 out.push_back({graphic, root, sortingOrder, root->IsScreenSpace(), clipped, clip});
         }
-        for (const IClipper* clipper : object.GetComponents<IClipper>()) {
-            if (!dynamic_cast<const Component*>(clipper)->Enabled()) continue;
+        if (IsClipping(object)) {
             const Rect bounds = WorldBounds(object);
             clip = clipped ? clip.Intersect(bounds) : bounds;
             clipped = true;
-            break;
         }
         for (Transform* child : std::vector<Transform*>(object.GetTransform().Children()))
             Visit(child->GetGameObject(), root, sortingOrder, clipped, clip);
