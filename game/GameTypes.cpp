@@ -4,11 +4,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/InGameEvents.h"
+#include "game/input/InputTypes.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterChopperTypes(registry);
+    RegisterInputTypes(registry);
     engine::AddProcessResetHook(&InGameEvents::Reset);
 }
 
