@@ -14,6 +14,7 @@
 #include "engine/services/QualitySettings.h"
 #include "engine/services/SaveStore.h"
 #include "engine/services/SystemInfo.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/vcam/VcamSystem.h"
@@ -45,6 +46,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->GetRandom().Seed(options.seed);
     engine->AddSystem<InputSystem>();
     RegisterUiLoaders(engine->AddSystem<AssetDatabase>(*engine, options.contentPath));
+    engine->AddSystem<TweenSystem>();
     engine->AddSystem<UiSystem>();
     const std::filesystem::path data(options.dataPath);
     engine->AddSystem<SaveStore>((data / SaveStore::FILE_NAME).string());
