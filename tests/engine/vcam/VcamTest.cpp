@@ -206,4 +206,24 @@ TEST_F(VcamTest, ShakeMovesTheCameraForItsDurationUnlessTheSourceIsDisabled) {
     EXPECT_EQ(CameraPosition(), Vector3(0, 0, 0));
 }
 
+TEST_F(VcamTest, ARigAuthoredInContentFramesItsGroupWithItsLens) {
+    GetEngine().LoadSceneNow("VcamRig");
+    StepFrames(1);
+    Camera* main = Camera::Main();
+    ASSERT_NE(main, nullptr);
+    const CameraBrain* rigBrain = main->GetGameObject().GetComponent<CameraBrain>();
+    EXPECT_EQ(rigBrain->DefaultBlend()._style, CameraBlendStyle::Linear);
+    VirtualCamera* battle = GameObject::Find("BattleCam")->GetComponent<VirtualCamera>();
+    EXPECT_EQ(rigBrain->ActiveVirtualCamera(), battle);  // priority 11 over 10
+    EXPECT_EQ(main->FieldOfView(), 45.0f);
+    EXPECT_EQ(main->FarClipPlane(), 500.0f);
+    EXPECT_NEAR(main->WorldToViewportPoint({0, 0, 0}).x, 0.5f, 1e-4f);
+    EXPECT_EQ(GameObject::Find("Group")->GetComponent<TargetGroup>()->Sphere().radius, 5.0f);
+
+    battle->SetEnabled(false);
+    StepFrames(16);  // 0.25 s: the linear blend to the player camera is over
+    EXPECT_FALSE(rigBrain->IsBlending());
+    EXPECT_TRUE(Approximately(main->GetTransform().Position(), Vector3(-3, 3, -9)));
+}
+
 }  // namespace
