@@ -5,12 +5,14 @@
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/InGameEvents.h"
 #include "game/input/InputTypes.h"
+#include "game/settings/SettingsTypes.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterChopperTypes(registry);
     RegisterInputTypes(registry);
+    RegisterSettingsTypes(registry);
     engine::AddProcessResetHook(&InGameEvents::Reset);
 }
 
