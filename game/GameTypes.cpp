@@ -5,6 +5,7 @@
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/InGameEvents.h"
 #include "game/input/InputTypes.h"
+#include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterChopperTypes(registry);
     RegisterInputTypes(registry);
     RegisterSettingsTypes(registry);
+    RegisterSaveTypes(registry);
     engine::AddProcessResetHook(&InGameEvents::Reset);
 }
 

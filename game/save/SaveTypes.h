@@ -1,0 +1,12 @@
+#pragma once
+// Registers the save data components.
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+void RegisterSaveTypes(engine::TypeRegistry& registry);
+
+}  // namespace game
