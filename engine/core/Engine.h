@@ -118,6 +118,11 @@ public:
 
     size_t ObjectCount() const { return _objects.size(); }
 
+    // Runs one callback of a component the way the frame does: a failure is logged and
+    // ends that callback only; content errors go on up. Systems that call components
+    // (physics contacts, tweens) use it too.
+    void Guard(Component& component, const char* callback, const std::function<void()>& call);
+
 private:
     friend class GameObject;
     friend class Component;
@@ -141,7 +146,6 @@ private:
     void UnloadScene(Scene& scene);
     template <class F>
     void ForEachBehaviour(const char* callback, F&& call);
-    void Guard(Component& component, const char* callback, const std::function<void()>& call);
 
     TimeState _time;
     RoutineScheduler _routines{_time};
