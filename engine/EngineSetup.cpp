@@ -6,6 +6,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
@@ -36,6 +38,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes(registry);
     RegisterServicesTypes(registry);
     RegisterVcamTypes(registry);
+    RegisterPhysicsTypes(registry);
 }
 
 std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
@@ -46,6 +49,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->GetRandom().Seed(options.seed);
     engine->AddSystem<InputSystem>();
     RegisterUiLoaders(engine->AddSystem<AssetDatabase>(*engine, options.contentPath));
+    engine->AddSystem<PhysicsWorld>(*engine);
     engine->AddSystem<TweenSystem>();
     engine->AddSystem<UiSystem>();
     const std::filesystem::path data(options.dataPath);

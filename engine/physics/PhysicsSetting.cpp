@@ -1,0 +1,34 @@
+#include "engine/physics/PhysicsSetting.h"
+
+#include "engine/core/ContentError.h"
+
+namespace engine {
+
+void LayerPair::VisitFields(FieldVisitor& visitor) {
+    Field(visitor, "_layerA", layerA);
+    Field(visitor, "_layerB", layerB);
+}
+
+void PhysicsSetting::VisitFields(FieldVisitor& visitor) {
+    Field(visitor, "_gravity", _gravity);
+    Field(visitor, "_solverIterations", _solverIterations);
+    Field(visitor, "_ignoredLayerPairs", _ignoredLayerPairs);
+}
+
+void PhysicsSetting::OnLoaded() {
+    auto check = [&](size_t row, const char* field, int32_t layer) {
+        if (layer >= 0 && layer <= 31) return;
+        throw ContentError("settings/" + Name() + ".json: _ignoredLayerPairs[" + std::to_string(row) + "]." +
+                           field + ": layer " + std::to_string(layer) + " is outside 0..31");
+    };
+    for (size_t i = 0; i < _ignoredLayerPairs.size(); ++i) {
+        check(i, "_layerA", _ignoredLayerPairs[i].layerA);
+        check(i, "_layerB", _ignoredLayerPairs[i].layerB);
+    }
+    if (_solverIterations < 1) {
+        throw ContentError("settings/" + Name() + ".json: _solverIterations: " +
+                           std::to_string(_solverIterations) + " must be at least 1");
+    }
+}
+
+}  // namespace engine

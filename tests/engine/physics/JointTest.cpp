@@ -1,0 +1,96 @@
+// Hinge and spring joints as the chopper uses them.
+#include <gmock/gmock.h>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/SpringJoint.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace physics_test;
+using testing_support::EngineTest;
+
+class JointTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TypeRegistry::Instance().RegisterComponent<ContactLog>();
+    }
+    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
+
+    // As a body chip sets up its joint, one property after another.
+    static HingeJoint* Hinge(GameObject* from, Rigidbody* to) {
+        auto* joint = from->AddComponent<HingeJoint>();
+        joint->SetConnectedBody(to);
+        joint->SetAxis({0, 0, 1});
+        joint->SetUseSpring(true);
+        joint->SetSpring({0, 0, 0});
+        joint->SetUseLimits(true);
+        joint->SetLimits({-90, 90, 0.1f});
+        joint->SetEnableCollision(false);
+        return joint;
+    }
+};
+
+TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
+    GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+    GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}, .gravity = true});
+    HingeJoint* joint = Hinge(arm, anchor->GetComponent<Rigidbody>());
+    joint->SetAnchor({-1, 0, 0});  // the hinge sits at the anchor body's centre
+    float lowest = 0.0f;
+    for (int i = 0; i < 250; ++i) {
+        Step();
+        lowest = std::min(lowest, joint->Angle());
+        const Vector3 p = arm->GetTransform().Position();
+        ASSERT_NEAR(glm::length(p), 1.0f, 0.02f) << "step " << i;
+        ASSERT_NEAR(p.z, 0.0f, 0.01f);
+    }
+    EXPECT_GT(lowest, -92.0f);
+    EXPECT_LT(lowest, -80.0f);  // it swung down to the limit
+    EXPECT_LT(arm->GetTransform().Position().y, -0.9f);
+    EXPECT_TRUE(Contacts(arm).events.empty());  // joined bodies do not collide
+}
+
+TEST_F(JointTest, SpringPullsTheBodyBackToWhereItWasJoined) {
+    GameObject* carrier = MakeSphere({.name = "Carrier", .body = BodyKind::Kinematic});
+    GameObject* cockpit = MakeSphere({.name = "Cockpit", .position = {0, 1, 0}});
+    auto* spring = cockpit->AddComponent<SpringJoint>();
+    spring->SetConnectedBody(carrier->GetComponent<Rigidbody>());
+    spring->SetSpring(1000);
+    spring->SetEnableCollision(false);
+    Step();
+    cockpit->GetComponent<Rigidbody>()->AddForce({0, 0, 20}, ForceMode::VelocityChange);
+    float peak = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        peak = std::max(peak, cockpit->GetTransform().Position().z);
+    }
+    // A strength of 1000 on a unit mass swings out about v / sqrt(k / m) = 0.63.
+    EXPECT_NEAR(peak, 0.63f, 0.15f);
+    cockpit->GetComponent<Rigidbody>()->SetDrag(2);
+    Step(300);
+    EXPECT_NEAR(glm::length(cockpit->GetTransform().Position() - Vector3(0, 1, 0)), 0.0f, 0.02f);
+
+    // The spring follows the carrier.
+    carrier->GetTransform().SetPosition({3, 0, 0});
+    Step(300);
+    EXPECT_NEAR(glm::length(cockpit->GetTransform().Position() - Vector3(3, 1, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(JointTest, DestroyingAJointFreesTheBodiesAtTheEndOfTheFrame) {
+    GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+    GameObject* block = MakeSphere({.name = "Block", .position = {1, 0, 0}, .gravity = true});
+    HingeJoint* joint = Hinge(block, anchor->GetComponent<Rigidbody>());
+    joint->SetLimits({0, 0, 0});
+    Step(20);
+    EXPECT_NEAR(block->GetTransform().Position().y, 0.0f, 0.05f);
+    Destroy(joint);
+    Step(20);
+    EXPECT_LT(block->GetTransform().Position().y, -0.5f);
+}
+
+}  // namespace
