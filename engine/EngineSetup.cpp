@@ -47,11 +47,11 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     Application::SetPersistentDataPath(options.dataPath);
     auto engine = std::make_unique<Engine>();
     engine->GetRandom().Seed(options.seed);
-    engine->AddSystem<InputSystem>();
+    InputSystem& input = engine->AddSystem<InputSystem>();
     RegisterUiLoaders(engine->AddSystem<AssetDatabase>(*engine, options.contentPath));
     engine->AddSystem<PhysicsWorld>(*engine);
     engine->AddSystem<TweenSystem>();
-    engine->AddSystem<UiSystem>();
+    engine->AddSystem<UiSystem>(&input);
     const std::filesystem::path data(options.dataPath);
     engine->AddSystem<SaveStore>((data / SaveStore::FILE_NAME).string());
     engine->AddSystem<Analytics>((data / Analytics::FILE_NAME).string());

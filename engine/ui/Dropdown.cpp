@@ -34,6 +34,11 @@ void Dropdown::Awake() {
     RefreshShownValue();
 }
 
+void Dropdown::SetTemplate(RectTransform* listTemplate) {
+    _template.Reset(listTemplate);
+    if (listTemplate != nullptr) listTemplate->GetGameObject().SetActive(false);
+}
+
 void Dropdown::OnDisable() {
     Selectable::OnDisable();
     Hide();

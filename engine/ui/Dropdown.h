@@ -54,6 +54,12 @@ public:
     void RefreshShownValue();
     UiEvent<int>& OnValueChanged() { return _onValueChangedEvent; }
 
+    RectTransform* Template() const { return _template.Get(); }
+    void SetTemplate(RectTransform* listTemplate);  // deactivates it
+    Text* CaptionText() const { return _captionText.Get(); }
+    void SetCaptionText(Text* caption) { _captionText.Reset(caption); }
+    void SetCaptionImage(Image* image) { _captionImage.Reset(image); }
+
     void Show();
     void Hide();
     bool IsExpanded() const { return static_cast<bool>(_list); }

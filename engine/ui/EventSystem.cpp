@@ -30,7 +30,13 @@ void EventSystem::ProcessPointerSource() {
     } else if (_down && sample.position != _data.position) {
         PointerMove(sample.position);
     }
-    if (!sample.down && _down) PointerUp(sample.position);
+    if (!sample.down && _down) {
+        if (sample.canceled) {
+            PointerCancel();
+        } else {
+            PointerUp(sample.position);
+        }
+    }
 }
 
 void EventSystem::PointerDown(const Vector2& position) {
@@ -95,6 +101,11 @@ void EventSystem::PointerUp(const Vector2& position) {
     _data.pointerPress.Reset();
     _data.pointerDrag.Reset();
     _data.dragging = false;
+}
+
+void EventSystem::PointerCancel() {
+    _data.eligibleForClick = false;
+    PointerUp(_data.position);
 }
 
 void EventSystem::SetSelectedObject(GameObject* object) {

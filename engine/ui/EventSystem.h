@@ -20,6 +20,7 @@ namespace engine {
 struct PointerSample {
     bool present = false;  // a mouse, or a finger on the screen
     bool down = false;
+    bool canceled = false;   // the press ended without a release (no click)
     Vector2 position{0.0f};  // screen pixels, origin at the lower left
 };
 
@@ -39,6 +40,7 @@ public:
     void PointerDown(const Vector2& position);
     void PointerMove(const Vector2& position);
     void PointerUp(const Vector2& position);
+    void PointerCancel();  // ends a press with its up and end-of-drag, but no click
 
     GameObject* SelectedObject() const { return _selected.Get(); }
     void SetSelectedObject(GameObject* object);

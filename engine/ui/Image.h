@@ -32,7 +32,7 @@ public:
     void VisitFields(FieldVisitor& v) override {
         Graphic::VisitFields(v);
         Field(v, "sprite", _sprite);
-        Field(v, "type", _type);
+        Field(v, "imageType", _type);
         Field(v, "fillMethod", _fillMethod);
         Field(v, "fillOrigin", _fillOrigin);
         Field(v, "fillAmount", _fillAmount);

@@ -39,6 +39,16 @@ void InputField::UpdateDisplay() {
     if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty() && !_focused);
 }
 
+void InputField::SetTextComponent(Text* text) {
+    _textComponent.Reset(text);
+    UpdateDisplay();
+}
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+    _placeholder.Reset(placeholder);
+    UpdateDisplay();
+}
+
 void InputField::Change(std::string text, bool notify) {
     if (text == _text) return;
     _text = std::move(text);

@@ -52,6 +52,9 @@ public:
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
     InputContentType ContentType() const { return _contentType; }
     void SetContentType(InputContentType type) { _contentType = type; }
+    Text* TextComponent() const { return _textComponent.Get(); }
+    void SetTextComponent(Text* text);
+    void SetPlaceholder(Graphic* placeholder);
     bool IsFocused() const { return _focused; }
     bool WasCanceled() const { return _wasCanceled; }  // the last edit ended by Escape
 

@@ -36,7 +36,8 @@ public:
 
 // Whether the element clips what lies below it (an enabled Mask or RectMask2D).
 bool IsClipping(const GameObject& element);
-// The canvas-world bounding rectangle (screen pixels for screen-space canvases) of an element's RectTransform.
+// The canvas-world bounding rectangle (screen pixels for screen-space canvases) of an element's
+// RectTransform.
 Rect WorldBounds(const GameObject& element);
 
 }  // namespace engine

@@ -11,13 +11,19 @@ namespace engine {
 void ScrollSnap::Awake() {
     if (GetGameObject().GetComponent<RectTransform>() == nullptr)
         GetGameObject().AddComponent<RectTransform>();
+    SetContent(_content.Get());
+    GoToPage(_startingPage, false);
+}
+
+void ScrollSnap::SetContent(RectTransform* content) {
+    _content.Reset(content);
     _pages.clear();
-    if (RectTransform* content = _content.Get()) {
+    if (content != nullptr) {
         for (Transform* child : content->GetTransform().Children())
             _pages.emplace_back(&child->GetGameObject());
     }
     LayoutPages();
-    GoToPage(_startingPage, false);
+    GoToPage(_currentPage, false);
 }
 
 float ScrollSnap::PageWidth() const {

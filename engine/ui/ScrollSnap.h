@@ -41,6 +41,7 @@ public:
     bool IsSnapping() const { return _snapping; }
     UiEvent<int>& OnPageChanged() { return _onPageChanged; }
     RectTransform* Content() const { return _content.Get(); }
+    void SetContent(RectTransform* content);  // its children become the pages
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

@@ -15,8 +15,13 @@ void Slider::Awake() {
 }
 
 float Slider::ClampValue(float value) const {
-    const float low = std::min(_minValue, _maxValue), high = std::max(_minValue, _maxValue);
-    value = std::clamp(value, low, high);
+    // The lower bound wins when the bounds cross, so setting a range bound by bound from
+    // a small default range lands on the new minimum.
+    if (value < _minValue) {
+        value = _minValue;
+    } else if (value > _maxValue) {
+        value = _maxValue;
+    }
     return _wholeNumbers ? std::round(value) : value;
 }
 
@@ -53,6 +58,16 @@ void Slider::SetMaxValue(float value) {
 void Slider::SetWholeNumbers(bool whole) {
     _wholeNumbers = whole;
     Set(_value, true);
+}
+
+void Slider::SetFillRect(RectTransform* fill) {
+    _fillRect.Reset(fill);
+    UpdateVisuals();
+}
+
+void Slider::SetHandleRect(RectTransform* handle) {
+    _handleRect.Reset(handle);
+    UpdateVisuals();
 }
 
 float Slider::NormalizedValue() const {

@@ -50,6 +50,10 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
     UiEvent<float>& OnValueChanged() { return _onValueChangedEvent; }
+    RectTransform* FillRect() const { return _fillRect.Get(); }
+    void SetFillRect(RectTransform* fill);
+    RectTransform* HandleRect() const { return _handleRect.Get(); }
+    void SetHandleRect(RectTransform* handle);
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

@@ -8,8 +8,14 @@
 
 namespace engine {
 
+class InputSystem;
+
 class UiSystem final : public IEngineSystem {
 public:
+    // With an input system the pointer is its first finger, or else its left mouse
+    // button, and its pointer-over-UI query is answered here.
+    explicit UiSystem(InputSystem* input = nullptr);
+
     void OnFrameBegin() override;
     void OnRender() override;
 

@@ -1,5 +1,7 @@
 // What lies under a point, canvas groups, and pointer routing to buttons.
 #include "UiFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -109,7 +111,7 @@ TEST_F(EventSystemTest, APressThatStartsOnTheUiIsOverTheUiForItsWholeLength) {
     Events().PointerUp(Screen({0, 200}));
     EXPECT_FALSE(Events().IsPointerOverUI());
 
-    Events().PointerDown(Screen({0, 200}));  // a steering press over the world
+    Events().PointerDown(Screen({0, 200}));   // a steering press over the world
     Events().PointerMove(Screen({0, -700}));  // passing over the button does not count
     EXPECT_FALSE(Events().IsPointerOverUI());
     Events().PointerUp(Screen({0, -700}));
@@ -119,7 +121,7 @@ TEST_F(EventSystemTest, ThePointerSourceDrivesPressesOncePerFrame) {
     Image* image = MakeGraphic("Button", nullptr, {0, 0}, {200, 200});
     int clicks = 0;
     image->GetGameObject().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
-    PointerSample sample{true, false, Screen({0, 0})};
+    PointerSample sample{true, false, false, Screen({0, 0})};
     Events().SetPointerSource([&] { return sample; });
     StepFrames(1);
     EXPECT_TRUE(Events().IsPointerOverUI());  // a mouse hovering over the button
@@ -132,6 +134,32 @@ TEST_F(EventSystemTest, ThePointerSourceDrivesPressesOncePerFrame) {
     sample.position = Screen({0, 500});
     StepFrames(1);
     EXPECT_FALSE(Events().IsPointerOverUI());
+}
+
+TEST_F(EventSystemTest, TouchesFromTheInputSystemPressButtonsAndAnswerTheOverUiQuery) {
+    Image* image = MakeGraphic("Button", nullptr, {0, -600}, {300, 150});
+    int clicks = 0;
+    image->GetGameObject().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    InputSystem& input = *GetEngine().GetSystem<InputSystem>();
+    ASSERT_TRUE(Input::HasPointerOverUiQuery());
+
+    input.QueueTouch(TouchAction::Down, 7, Screen({0, -600}));
+    StepFrames(1);
+    EXPECT_TRUE(Input::IsPointerOverUi(0));
+    input.QueueTouch(TouchAction::Move, 7, Screen({0, 400}));
+    StepFrames(1);
+    EXPECT_TRUE(Input::IsPointerOverUi(0));  // still the press that began on the button
+    input.QueueTouch(TouchAction::Move, 7, Screen({0, -600}));
+    input.QueueTouch(TouchAction::Up, 7, Screen({0, -600}));
+    StepFrames(2);
+    EXPECT_EQ(clicks, 1);
+
+    input.QueueTouch(TouchAction::Down, 8, Screen({0, -600}));
+    StepFrames(1);
+    input.QueueTouch(TouchAction::Cancel, 8, Screen({0, -600}));  // a cancelled touch never clicks
+    StepFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Events().IsPointerDown());
 }
 
 }  // namespace

@@ -23,7 +23,14 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {380, 160}, {0, 0}},
         {"stretched, pivot low left", {0, 0}, {1, 1}, {0, 0}, {10, 20}, {-20, -40}, {380, 160}, {-190, -80}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {400, 30}, {0, -95}},
-        {"left column at a third", {0.25f, 0}, {0.25f, 1}, {0.5f, 0.5f}, {0, 0}, {40, 0}, {40, 200}, {-100, 0}},
+        {"left column at a third",
+         {0.25f, 0},
+         {0.25f, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {40, 0},
+         {40, 200},
+         {-100, 0}},
     };
     RectTransform* parent = MakeRect("Parent", nullptr, {0, 0}, {400, 200});
     for (const Case& c : cases) {
@@ -91,8 +98,8 @@ TEST_F(RectTransformTest, ScreenToLocalThroughACameraMeetsTheRectanglePlane) {
     const Matrix4x4 viewProjection = projection * view;
     const Vector2 screen = WorldToScreenPoint(viewProjection, {1, -1.5f, 10});
     Vector2 local;
-    ASSERT_TRUE(ScreenPointToLocalPointInRectangle(*object->GetComponent<RectTransform>(), screen, &viewProjection,
-                                                   local));
+    ASSERT_TRUE(ScreenPointToLocalPointInRectangle(*object->GetComponent<RectTransform>(), screen,
+                                                   &viewProjection, local));
     EXPECT_NEAR(local.x, 1.0f, 1e-3f);
     EXPECT_NEAR(local.y, -1.5f, 1e-3f);
     EXPECT_NEAR(WorldToScreenPoint(viewProjection, {0, 0, 10}).x, 540.0f, 1e-3f);
@@ -105,8 +112,8 @@ TEST_F(RectTransformTest, ScalerFitsTheReferenceResolutionAtTwoWindowSizes) {
         float scale;
     };
     const Case cases[] = {
-        {540, 960, 0.0f, 0.5f},                // half the reference: everything at half size
-        {1080, 2340, 0.0f, 1.0f},              // taller phone, matching width
+        {540, 960, 0.0f, 0.5f},                 // half the reference: everything at half size
+        {1080, 2340, 0.0f, 1.0f},               // taller phone, matching width
         {1080, 2340, 1.0f, 2340.0f / 1920.0f},  // matching height
         {2160, 1920, 0.5f, std::sqrt(2.0f)},    // log blend of 2 and 1
     };

@@ -57,7 +57,9 @@ protected:
     engine::EventSystem& Events() { return engine::EventSystem::Current(); }
     // The screen point of a canvas position (the canvas is at scale 1 with its centre at
     // the screen's centre).
-    static engine::Vector2 Screen(engine::Vector2 canvasPoint) { return canvasPoint + engine::Vector2(540, 960); }
+    static engine::Vector2 Screen(engine::Vector2 canvasPoint) {
+        return canvasPoint + engine::Vector2(540, 960);
+    }
     void Tap(engine::Vector2 canvasPoint) {
         Events().PointerDown(Screen(canvasPoint));
         Events().PointerUp(Screen(canvasPoint));
