@@ -1,9 +1,8 @@
 #include "game/GameTypes.h"
 
-#include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/chopper/ChopperTypes.h"
-#include "game/core/InGameEvents.h"
+#include "game/core/GameFlowTypes.h"
 #include "game/input/InputTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
@@ -11,11 +10,11 @@
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterGameFlowTypes(registry);
     RegisterChopperTypes(registry);
     RegisterInputTypes(registry);
     RegisterSettingsTypes(registry);
     RegisterSaveTypes(registry);
-    engine::AddProcessResetHook(&InGameEvents::Reset);
 }
 
 }  // namespace game

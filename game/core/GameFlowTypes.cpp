@@ -1,0 +1,18 @@
+#include "game/core/GameFlowTypes.h"
+
+#include "engine/EngineSetup.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/LoadingWindow.h"
+#include "game/core/Rotate.h"
+#include "game/core/RotationGround.h"
+
+namespace game {
+
+void RegisterGameFlowTypes(engine::TypeRegistry& registry) {
+    registry.RegisterComponent<LoadingWindow>();
+    registry.RegisterComponent<Rotate>();
+    registry.RegisterComponent<RotationGround>();
+    engine::AddProcessResetHook(&InGameEvents::Reset);
+}
+
+}  // namespace game
