@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/RunReport.h"
 #include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
@@ -77,6 +78,12 @@ int RunApp(const AppOptions& given) {
         }
         engine->NotifyApplicationQuit();
         engine::Log::Info("chopper stopped after " + std::to_string(frames) + " frames");
+        const RunSummary summary{frames, engine->GetTime().time, engine->ActiveScene().Name()};
+        if (!options.report.empty() && !WriteRunReport(options.report, summary)) {
+            std::cerr << "chopper: --report " << options.report << ": cannot write the file\n";
+            engine::Log::CloseFile();
+            return 2;
+        }
     } catch (const engine::ContentError& error) {
         std::cerr << "chopper: " << error.what() << "\n";
         engine::Log::CloseFile();

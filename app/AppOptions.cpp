@@ -49,6 +49,8 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--scene", options.scene, "The first scene")->default_str("Launch");
     cli.add_option("--input-script", options.inputScript,
                    "Replay touches from FILE: lines of \"time action x y\" (down, move, up, cancel)");
+    cli.add_option("--report", options.report,
+                   "At exit, write FILE: frames run, game seconds, last scene and game event counts (JSON)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -66,6 +68,14 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     if (options.gameSeconds && !(*options.gameSeconds >= 0.0)) bad = "--game-seconds must be 0 or more";
     if (!(options.frameDt >= 1e-4 && options.frameDt <= 1.0 / 3.0))
         bad = "--frame-dt must be between 0.0001 and 0.333";
+    std::string badReport;
+    if (!options.report.empty()) {
+        const fs::path folder = fs::absolute(options.report).parent_path();
+        if (!fs::is_directory(folder))
+            badReport = "--report " + options.report + ": no folder " + folder.string();
+        if (fs::is_directory(options.report)) badReport = "--report " + options.report + ": is a folder";
+        if (!badReport.empty()) bad = badReport.c_str();
+    }
     if (bad != nullptr) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string contentDir;
     std::string scene = "Launch";
     std::string inputScript;  // touches replayed at game times
+    std::string report;       // a JSON summary written at exit; none when empty
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };

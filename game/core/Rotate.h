@@ -15,8 +15,8 @@ public:
 
     void Update() override;
 
-    float speed = 1.0f;                          // multiplier
-    engine::Vector3 eulerAngles{0.0f};           // degrees per second at speed 1, per axis
+    float speed = 1.0f;                 // multiplier
+    engine::Vector3 eulerAngles{0.0f};  // degrees per second at speed 1, per axis
 };
 
 }  // namespace game

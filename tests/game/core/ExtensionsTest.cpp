@@ -107,7 +107,8 @@ TEST_F(ExtensionsTest, CloneSitsWhereTheSourceIs) {
     EXPECT_EQ(copy.GetTransform().Parent(), &parent.GetTransform());
     EXPECT_EQ(copy.GetTransform().LocalPosition(), source.GetTransform().LocalPosition());
     EXPECT_EQ(copy.GetTransform().LocalScale(), source.GetTransform().LocalScale());
-    EXPECT_NEAR(glm::dot(copy.GetTransform().LocalRotation(), source.GetTransform().LocalRotation()), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(copy.GetTransform().LocalRotation(), source.GetTransform().LocalRotation()), 1.0f,
+                1e-5f);
     EXPECT_EQ(copy.GetTransform().ChildCount(), 1);
     EXPECT_EQ(source.GetTransform().ChildCount(), 1) << "the source is unchanged";
 }
