@@ -32,6 +32,7 @@ struct BodyState {
     std::vector<JointState*> joints;            // joints on either end of this body
     uint64_t poseVersion = 0;                   // transform version last synced
     btTransform previous;                       // pose before the step, for swept tests
+    btVector3 previousVelocity{0, 0, 0};        // speed before the step
     float sweepRadius = 0.0f;                   // smallest solid's radius; 0 when none
     bool inWorld = false;
     bool shapeDirty = true;

@@ -78,6 +78,13 @@ struct PhysicsWorld::Impl {
         ContactPair pair;
     };
 
+    struct SweepHit {
+        ColliderState* other;
+        float fraction;
+        btVector3 point;
+        btVector3 normal;  // towards the moving collider
+    };
+
     explicit Impl(Engine& owner) : engine(owner) {
         layerMasks.fill(0xFFFFFFFFu);
         dispatcher.setNearCallback(&Impl::NearCallback);
@@ -131,6 +138,7 @@ struct PhysicsWorld::Impl {
 
     std::unordered_map<uint64_t, ContactPair> contacts;
     std::vector<Event> events;
+    std::vector<SweepHit> sweepHits;
     uint64_t stamp = 0;
 
     // --- lookups ---
@@ -647,15 +655,17 @@ struct PhysicsWorld::Impl {
 
     void Step(float seconds) {
         Sync();
-        for (auto& state : bodies)
+        for (auto& state : bodies) {
             state->previous = state->body->getWorldTransform();
+            state->previousVelocity = state->body->getLinearVelocity();
+        }
         world.stepSimulation(seconds, 0, seconds);
         aabbsStale = true;
         WriteBack();
         ++stamp;
         events.clear();
         CollectContacts();
-        SweepFastBodies();
+        SweepFastBodies(seconds);
         EndLostContacts();
         Dispatch();
     }
@@ -715,12 +725,16 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // A fast body can cross a thin collider within one step; sweep what it moved through.
+    // A fast body can cross a thin collider within one step, or be turned away by a
+    // predicted contact before it ever touches. Sweep the path it was heading along (up
+    // to the first solid it would have struck) and, when it was deflected, the path it
+    // took, and count what lies on them as touched.
     struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-        SweepCallback(Impl& owner, ColliderState& moving) : impl(owner), self(moving) {}
+        SweepCallback(const Impl& owner, ColliderState& moving, std::vector<SweepHit>& found)
+            : impl(owner), self(moving), hits(found) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            Side me{self.body, &self, self.collider->IsTrigger()};
+            const Side me{self.body, &self, self.collider->IsTrigger()};
             return impl.PairAllowed(me, Describe(object));
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
@@ -730,27 +744,69 @@ struct PhysicsWorld::Impl {
                 result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
             ColliderState* other = Resolve(result.m_hitCollisionObject, child);
             if (other != nullptr && other != &self && impl.LayersCollide(self.layer, other->layer))
-                impl.Touch(self, *other, result.m_hitPointLocal, result.m_hitNormalLocal);
+                hits.push_back(
+                    {other, result.m_hitFraction, result.m_hitPointLocal, result.m_hitNormalLocal});
             return m_closestHitFraction;  // keep every hit: the fraction is never lowered
         }
-        Impl& impl;
+        const Impl& impl;
         ColliderState& self;
+        std::vector<SweepHit>& hits;
     };
 
-    void SweepFastBodies() {
-        for (auto& state : bodies) {
-            if (!state->inWorld || state->rigidbody->IsKinematic()) continue;
-            const btTransform& now = state->body->getWorldTransform();
-            const float moved = (now.getOrigin() - state->previous.getOrigin()).length();
-            for (auto* list : {&state->solids, &state->triggers}) {
-                for (ColliderState* cs : *list) {
-                    if (moved <= 0.5f * cs->boundingRadius) continue;
-                    btSphereShape probe(cs->boundingRadius);
-                    SweepCallback callback(*this, *cs);
-                    world.convexSweepTest(&probe, state->previous * cs->local, now * cs->local, callback,
-                                          0.0f);
+    void Sweep(ColliderState& cs, const btTransform& from, const btTransform& to) {
+        sweepHits.clear();
+        btSphereShape probe(cs.boundingRadius);
+        SweepCallback callback(*this, cs, sweepHits);
+        world.convexSweepTest(&probe, from * cs.local, to * cs.local, callback, 0.0f);
+        std::sort(sweepHits.begin(), sweepHits.end(),
+                  [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
+    }
+
+    // The fraction of the path at which a solid of the body first strikes a solid.
+    float SolidCut(BodyState& state, const btTransform& to) {
+        float cut = 1.0f;
+        for (ColliderState* cs : state.solids) {
+            Sweep(*cs, state.previous, to);
+            for (const SweepHit& hit : sweepHits) {
+                if (!hit.other->collider->IsTrigger()) {
+                    cut = std::min(cut, hit.fraction);
+                    break;
                 }
             }
+        }
+        return cut;
+    }
+
+    void TouchAlong(BodyState& state, const btTransform& to, float cut) {
+        for (auto* list : {&state.solids, &state.triggers}) {
+            for (ColliderState* cs : *list) {
+                Sweep(*cs, state.previous, to);
+                for (const SweepHit& hit : sweepHits) {
+                    if (hit.fraction > cut + 1e-4f) break;
+                    Touch(*cs, *hit.other, hit.point, hit.normal);
+                }
+            }
+        }
+    }
+
+    void SweepFastBodies(float seconds) {
+        for (auto& state : bodies) {
+            if (!state->inWorld || state->rigidbody->IsKinematic()) continue;
+            float threshold = 0.0f;  // half the smallest collider: shorter moves cannot skip anything
+            for (auto* list : {&state->solids, &state->triggers}) {
+                for (const ColliderState* cs : *list)
+                    threshold = threshold == 0.0f ? 0.5f * cs->boundingRadius
+                                                  : std::min(threshold, 0.5f * cs->boundingRadius);
+            }
+            if (threshold <= 0.0f) continue;
+            const btTransform& now = state->body->getWorldTransform();
+            btTransform heading = state->previous;
+            heading.setOrigin(state->previous.getOrigin() + state->previousVelocity * seconds);
+            const float planned = (heading.getOrigin() - state->previous.getOrigin()).length();
+            const float moved = (now.getOrigin() - state->previous.getOrigin()).length();
+            if (std::max(planned, moved) <= threshold) continue;
+            TouchAlong(*state, heading, SolidCut(*state, heading));
+            if ((now.getOrigin() - heading.getOrigin()).length2() > 1e-4f) TouchAlong(*state, now, 1.0f);
         }
     }
 
