@@ -11,21 +11,14 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : _pixels(static_cast<size_t>(SIZE) * SIZE, 0) {
-    // A solid corner for untextured quads drawn in the same batch as text.
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x)
-            _pixels[static_cast<size_t>(y) * SIZE + x] = 255;
-    _shelfX = 4;
-}
+GlyphAtlas::GlyphAtlas() : _texture(SIZE, SIZE, Color(1.0f, 1.0f, 1.0f, 0.0f)) {}
 
 void GlyphAtlas::Clear() {
-    std::fill(_pixels.begin() + 4, _pixels.end(), 0);
+    _texture.Fill(Color(1.0f, 1.0f, 1.0f, 0.0f));
     _glyphs.clear();
-    _shelfX = 4;
+    _shelfX = 0;
     _shelfY = 0;
     _shelfHeight = 0;
-    ++_version;
 }
 
 bool GlyphAtlas::Pack(int width, int height, int& x, int& y) {
@@ -47,7 +40,7 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint, bool bold, int pixelSize) 
     const auto key = std::make_tuple(codepoint, bold, pixelSize);
     if (auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
     const Font& font = Font::Get(bold);
-    GlyphBitmap bitmap =
+    const GlyphBitmap bitmap =
         font.Rasterize(font.HasGlyph(codepoint) ? codepoint : 0xFFFD, static_cast<float>(pixelSize));
     AtlasGlyph glyph;
     glyph.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
@@ -58,14 +51,16 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint, bool bold, int pixelSize) 
             Clear();
             if (!Pack(bitmap.width, bitmap.height, x, y)) return _glyphs[key] = glyph;
         }
+        std::vector<uint8_t>& pixels = _texture.EditPixels();
         for (int row = 0; row < bitmap.height; ++row) {
-            std::copy_n(bitmap.coverage.begin() + static_cast<ptrdiff_t>(row) * bitmap.width, bitmap.width,
-                        _pixels.begin() + static_cast<ptrdiff_t>(y + row) * SIZE + x);
+            for (int column = 0; column < bitmap.width; ++column) {
+                const size_t at = (static_cast<size_t>(y + row) * SIZE + x + column) * 4;
+                pixels[at + 3] = bitmap.coverage[static_cast<size_t>(row) * bitmap.width + column];
+            }
         }
         const float inv = 1.0f / SIZE;
         glyph.uv = {x * inv, y * inv, bitmap.width * inv, bitmap.height * inv};
         glyph.empty = false;
-        ++_version;
     }
     return _glyphs[key] = glyph;
 }

@@ -1,14 +1,14 @@
 #pragma once
-// One alpha-coverage texture holding every glyph drawn so far, at the pixel sizes they
-// were drawn at, so text stays sharp at any canvas scale. Glyphs are packed in shelves;
-// when the atlas is full it starts over (its version changes and the renderer uploads it
-// again). Shared by the process: fonts never change.
+// One texture holding every glyph drawn so far (white, the glyph's coverage in alpha), at
+// the pixel sizes they were drawn at, so text stays sharp at any canvas scale. Glyphs are
+// packed in shelves; when the atlas is full it starts over, and the texture's version
+// tells the renderer to upload it again. Shared by the process: fonts never change.
 
 #include <cstdint>
 #include <map>
 #include <tuple>
-#include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -23,21 +23,20 @@ struct AtlasGlyph {
 class GlyphAtlas {
 public:
     static GlyphAtlas& Instance();
-    static constexpr int SIZE = 2048;
+    static constexpr int SIZE = 1024;
 
     const AtlasGlyph& Get(uint32_t codepoint, bool bold, int pixelSize);
-    const std::vector<uint8_t>& Pixels() const { return _pixels; }  // SIZE × SIZE, rows from the top
-    uint64_t Version() const { return _version; }                   // changes whenever pixels do
+    const Texture& GetTexture() const { return _texture; }
+    uint64_t Version() const { return _texture.Version(); }
     void Clear();
 
 private:
     GlyphAtlas();
     bool Pack(int width, int height, int& x, int& y);
 
-    std::vector<uint8_t> _pixels;
+    Texture _texture;
     std::map<std::tuple<uint32_t, bool, int>, AtlasGlyph> _glyphs;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
-    uint64_t _version = 1;
 };
 
 }  // namespace engine

@@ -1,33 +1,30 @@
 #pragma once
-// A picture for UI images: RGBA pixels loaded by name from content/sprites/<Name>.png.
-// The renderer uploads it to a texture the first time it is drawn.
+// A picture for UI images, loaded by name from content/sprites/<Name>.png into a texture
+// the renderer uploads when it is first drawn.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 class Sprite final : public Object {
 public:
-    Sprite(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    Sprite(std::string name, int width, int height, const std::vector<uint8_t>& rgba);  // rows from the top
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    Vector2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    const std::vector<uint8_t>& Pixels() const { return _pixels; }  // rows from the top, RGBA
+    int Width() const { return _texture.Width(); }
+    int Height() const { return _texture.Height(); }
+    Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+    const Texture& GetTexture() const { return _texture; }
 
     // Throws ContentError naming the file when it is missing or not a readable image.
     static std::unique_ptr<Sprite> LoadPng(const std::string& name, const std::string& path);
 
 private:
-    int _width;
-    int _height;
-    std::vector<uint8_t> _pixels;
+    Texture _texture;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,7 +41,18 @@ void UiSystem::UpdateCanvases() {
     }
 }
 
+void UiSystem::ConnectRenderer() {
+    if (_rendererProvider != 0) return;
+    Renderer* renderer = Engine::Instance().GetSystem<Renderer>();
+    if (renderer == nullptr) return;
+    _rendererProvider = renderer->AddFrameProvider([](Renderer& target) {
+        for (const auto& [order, list] : BuildUiDrawLists())
+            target.Submit2D(list, order);
+    });
+}
+
 void UiSystem::OnFrameBegin() {
+    ConnectRenderer();
     UpdateCanvases();
     _events.ProcessPointerSource();
 }

@@ -24,7 +24,10 @@ public:
     static void UpdateCanvases();
 
 private:
+    void ConnectRenderer();  // draws the canvases through the renderer, once there is one
+
     EventSystem _events;
+    int _rendererProvider = 0;
 };
 
 }  // namespace engine
