@@ -5,6 +5,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsSetting.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SandboxComponents.h"
 #include "engine/physics/SpringJoint.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.RegisterComponent<CapsuleCollider>();
     registry.RegisterComponent<HingeJoint>();
     registry.RegisterComponent<SpringJoint>();
+    registry.RegisterComponent<OrbitMover>();
+    registry.RegisterComponent<RayProbe>();
+    registry.RegisterComponent<ContactReporter>();
     registry.RegisterRecord<PhysicsSetting>();
 }
 
