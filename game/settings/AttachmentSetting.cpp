@@ -6,6 +6,7 @@ void AttachmentInfo::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_type", _type);
     Field(v, "_template", _template);
     Field(v, "_price", _price);
+    Field(v, "_buttonImage", _buttonImage);
 }
 
 const AttachmentInfo& AttachmentSetting::GetInfo(AttachmentType target) const {

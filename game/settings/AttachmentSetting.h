@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "game/chopper/AttachmentType.h"
 #include "game/settings/SettingRecord.h"
 
@@ -14,13 +15,15 @@ public:
     void VisitFields(engine::FieldVisitor& v);
 
     AttachmentType Type() const { return _type; }
-    engine::GameObject* Template() const { return _template.Get(); }  // instantiated when placed
-    int32_t Price() const { return _price; }                          // read by nothing
+    engine::GameObject* Template() const { return _template.Get(); }    // instantiated when placed
+    int32_t Price() const { return _price; }                            // read by nothing
+    engine::Sprite* ButtonImage() const { return _buttonImage.Get(); }  // build button and stolen notice
 
 private:
     AttachmentType _type = AttachmentType::BasicGun;
     engine::Handle<engine::GameObject> _template;
     int32_t _price = 0;
+    engine::Handle<engine::Sprite> _buttonImage;
 };
 
 class AttachmentSetting final : public engine::Record {

@@ -4,6 +4,7 @@ namespace game {
 
 void BiomeInfo::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_biome", _biome);
+    Field(v, "_stageProgressImage", _stageProgressImage);
     Field(v, "_fogColor", _fogColor);
     Field(v, "_skyBoxMat", _skyBoxMat);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 #include "game/settings/SettingEnums.h"
 #include "game/settings/SettingRecord.h"
 
@@ -15,11 +16,13 @@ public:
     void VisitFields(engine::FieldVisitor& v);
 
     game::Biome Biome() const { return _biome; }  // also the index of its environment child
+    engine::Sprite* StageProgressImage() const { return _stageProgressImage.Get(); }  // read by nothing
     const engine::Color& FogColor() const { return _fogColor; }
     engine::Material* SkyBoxMat() const { return _skyBoxMat.Get(); }
 
 private:
     game::Biome _biome = game::Biome::DefaultArena;
+    engine::Handle<engine::Sprite> _stageProgressImage;
     engine::Color _fogColor = {1.0f, 1.0f, 1.0f, 1.0f};
     engine::Handle<engine::Material> _skyBoxMat;
 };

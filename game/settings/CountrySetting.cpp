@@ -11,6 +11,7 @@ void PlayerBotInfo::VisitFields(engine::FieldVisitor& v) {
 
 void CountryInfo::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_name", _name);
+    Field(v, "_flagImage", _flagImage);
     Field(v, "_playerBotInfo", _playerBotInfo);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "game/settings/SettingEnums.h"
 #include "game/settings/SettingRecord.h"
 
@@ -26,10 +27,12 @@ public:
     void VisitFields(engine::FieldVisitor& v);
 
     const std::string& Name() const { return _name; }  // display name
+    engine::Sprite* FlagImage() const { return _flagImage.Get(); }
     const std::vector<game::PlayerBotInfo>& PlayerBotInfo() const { return _playerBotInfo; }
 
 private:
     std::string _name;
+    engine::Handle<engine::Sprite> _flagImage;
     std::vector<game::PlayerBotInfo> _playerBotInfo;
 };
 

@@ -4,6 +4,7 @@ namespace game {
 
 void UpgradeInfo::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_upgradeType", _upgradeType);
+    Field(v, "_iconSprite", _iconSprite);
     Field(v, "_upgradeCosts", _upgradeCosts);
 }
 

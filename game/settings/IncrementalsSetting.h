@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "game/settings/SettingEnums.h"
 #include "game/settings/SettingRecord.h"
 
@@ -14,10 +15,12 @@ public:
     void VisitFields(engine::FieldVisitor& v);
 
     game::UpgradeType UpgradeType() const { return _upgradeType; }
+    engine::Sprite* IconSprite() const { return _iconSprite.Get(); }
     const std::vector<int32_t>& UpgradeCosts() const { return _upgradeCosts; }  // coins per step, in order
 
 private:
     game::UpgradeType _upgradeType = game::UpgradeType::DefaultWeight;
+    engine::Handle<engine::Sprite> _iconSprite;
     std::vector<int32_t> _upgradeCosts;
 };
 

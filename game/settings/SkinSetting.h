@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "game/settings/SettingEnums.h"
 #include "game/settings/SettingRecord.h"
 
@@ -16,14 +17,17 @@ public:
     void VisitFields(engine::FieldVisitor& v) {
         Field(v, "_skinID", _skinID);
         Field(v, "_skinType", _skinType);
+        Field(v, "_shopUnlockedImage", _shopUnlockedImage);
     }
 
     const std::string& SkinID() const { return _skinID; }
     Kind SkinType() const { return _skinType; }
+    engine::Sprite* ShopUnlockedImage() const { return _shopUnlockedImage.Get(); }  // once unlocked
 
 private:
     std::string _skinID;
     Kind _skinType{};
+    engine::Handle<engine::Sprite> _shopUnlockedImage;
 };
 
 using CharSkinInfo = SkinInfo<CharSkin>;
