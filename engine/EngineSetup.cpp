@@ -29,6 +29,10 @@ std::vector<ProcessResetHook>& ResetHooks() {
     static std::vector<ProcessResetHook> hooks;
     return hooks;
 }
+std::vector<StartupHook>& StartupHooks() {
+    static std::vector<StartupHook> hooks;
+    return hooks;
+}
 }  // namespace
 
 void RegisterEngineTypes() {
@@ -73,6 +77,18 @@ void ResetEngineProcessState() {
     Platform::Reset();
     SystemInfo::ResetGraphics();
     for (ProcessResetHook hook : ResetHooks())
+        hook();
+}
+
+void AddStartupHook(StartupHook hook) {
+    for (StartupHook existing : StartupHooks()) {
+        if (existing == hook) return;
+    }
+    StartupHooks().push_back(hook);
+}
+
+void RunStartupHooks() {
+    for (StartupHook hook : StartupHooks())
         hook();
 }
 

@@ -30,4 +30,11 @@ void ResetEngineProcessState();
 using ProcessResetHook = void (*)();
 void AddProcessResetHook(ProcessResetHook hook);
 
+// Work the game does once when the app starts, after the engine is built and before the
+// first scene loads (loading the settings records, rating the machine). The app runs the
+// hooks in the order they were added; a hook may throw ContentError.
+using StartupHook = void (*)();
+void AddStartupHook(StartupHook hook);
+void RunStartupHooks();
+
 }  // namespace engine
