@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "game/GameTypes.h"
+#include "game/debug/DebugMenuController.h"
 
 namespace app {
 
@@ -58,6 +59,8 @@ int RunApp(const AppOptions& given) {
         engineOptions.headless = options.headless;
         engineOptions.seed = options.seed;
         std::unique_ptr<engine::Engine> engine = engine::CreateEngine(engineOptions);
+        if (options.sendAnalytics) game::DebugMenuController::SetSendAnalyticsEvent(true);
+        engine::RunStartupHooks();
         if (!engine->GetSystem<engine::AssetDatabase>()->SceneExists(options.scene)) {
             std::cerr << "chopper: --scene " << options.scene << ": no such scene in " << options.contentDir
                       << "/scenes\n";

@@ -47,6 +47,8 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
         ->default_str(DefaultDataDir());
     cli.add_option("--content", options.contentDir, "The content folder")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", options.scene, "The first scene")->default_str("Launch");
+    cli.add_flag("--send-analytics", options.sendAnalytics,
+                 "Send analytics reports in a development build too (release builds always send)");
     cli.add_option("--input-script", options.inputScript,
                    "Replay touches from FILE: lines of \"time action x y\" (down, move, up, cancel)");
     cli.add_option("--report", options.report,

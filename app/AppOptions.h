@@ -16,8 +16,9 @@ struct AppOptions {
     std::string dataDir;  // saves, analytics, logs
     std::string contentDir;
     std::string scene = "Launch";
-    std::string inputScript;  // touches replayed at game times
-    std::string report;       // a JSON summary written at exit; none when empty
+    bool sendAnalytics = false;  // development builds send analytics reports only when asked
+    std::string inputScript;     // touches replayed at game times
+    std::string report;          // a JSON summary written at exit; none when empty
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };
