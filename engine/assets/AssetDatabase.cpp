@@ -121,8 +121,14 @@ Record& AssetDatabase::LoadRecord(const std::string& name) {
         throw ContentError("record '" + name + "' does not exist (no " + PathOf("settings", name, ".json") +
                            ")");
     }
-    const std::string file = PathOf("settings", name, ".json");
     LoadingScope scope(_loading, "record " + name);
+    std::unique_ptr<Record> record = ReadRecordFile(PathOf("settings", name, ".json"), name);
+    Record& stored = *record;
+    _records[name] = std::move(record);
+    return stored;
+}
+
+std::unique_ptr<Record> AssetDatabase::ReadRecordFile(const std::string& file, const std::string& name) {
     const json document = ContentReader::Parse(ReadText(file), file);
     if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
         throw ContentError(file + ": a record file names its \"type\"");
@@ -138,9 +144,7 @@ Record& AssetDatabase::LoadRecord(const std::string& name) {
     } catch (const ContentError& error) {
         throw ContentError(file + ": " + error.what());  // OnLoaded names the field, not the file
     }
-    Record& stored = *record;
-    _records[name] = std::move(record);
-    return stored;
+    return record;
 }
 
 void AssetDatabase::RegisterLoader(std::type_index type, Loader loader) {

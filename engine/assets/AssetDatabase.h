@@ -47,6 +47,9 @@ public:
         });
     }
 
+    // Reads a record-style file ({"type": ..., fields}) for loaders of other modules
+    // (animator controllers); not cached. Throws ContentError.
+    std::unique_ptr<Record> ReadRecordFile(const std::string& file, const std::string& name);
     // Reads a JSON file as text, for loaders of other modules; throws ContentError.
     std::string ReadText(const std::string& path) const;
 
