@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/AnimatorTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
@@ -40,6 +41,7 @@ void RegisterEngineTypes() {
     RegisterCoreTypes(registry);
     RegisterUiTypes(registry);
     RegisterRenderTypes(registry);
+    RegisterAnimatorTypes(registry);
     RegisterServicesTypes(registry);
     RegisterVcamTypes(registry);
     RegisterPhysicsTypes(registry);
@@ -54,6 +56,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     InputSystem& input = engine->AddSystem<InputSystem>();
     RegisterUiLoaders(engine->AddSystem<AssetDatabase>(*engine, options.contentPath));
     engine->AddSystem<PhysicsWorld>(*engine);
+    RegisterAnimatorLoaders(*engine->GetSystem<AssetDatabase>());
     engine->AddSystem<TweenSystem>();
     engine->AddSystem<UiSystem>(&input);
     const std::filesystem::path data(options.dataPath);

@@ -3,6 +3,7 @@
 #include "engine/EngineSetup.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/LoadingWindow.h"
+#include "game/core/RandomIntBehaviour.h"
 #include "game/core/Rotate.h"
 #include "game/core/RotationGround.h"
 
@@ -12,6 +13,7 @@ void RegisterGameFlowTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<LoadingWindow>();
     registry.RegisterComponent<Rotate>();
     registry.RegisterComponent<RotationGround>();
+    registry.RegisterRecord<RandomIntBehaviour>();
     engine::AddProcessResetHook(&InGameEvents::Reset);
 }
 
