@@ -3,7 +3,10 @@
 
 #include <stdexcept>
 
+#include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -182,6 +185,29 @@ TEST_F(TweenTest, ClosedPathsComeBackAtConstantSpeed) {
     EXPECT_NEAR(glm::length(finger.Position() - Vector3(quarter, 0, 0)), 0.0f, 0.02f);
     StepFrames(90);
     EXPECT_NEAR(glm::length(finger.Position()), 0.0f, 1e-4f);
+}
+
+TEST_F(TweenTest, IntegersRoundAndColourShorthandsReachTheirEnds) {
+    int coins = 0;
+    std::vector<int> shown;
+    Tweens::To<int>([&] { return coins; }, [&](int v) { coins = v; }, 10, 0.5f).OnUpdate([&] {
+        if (shown.empty() || shown.back() != coins) shown.push_back(coins);
+    });
+    GameObject* panel = GameObject::Create("Panel");
+    CanvasGroup& group = *panel->AddComponent<CanvasGroup>();
+    Text& text = *panel->AddComponent<Text>();
+    Material material;
+    material.SetMainColor({1, 1, 1, 1});
+    Tweens::Fade(group, 0.0f, 0.5f);
+    Tweens::ColorTo(text, {1, 0, 0, 0.5f}, 0.5f);
+    Tweens::Fade(material, 0.0f, 0.5f);
+    StepFrames(30);
+    EXPECT_EQ(coins, 10);
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    EXPECT_EQ(text.GetColor(), Color(1, 0, 0, 0.5f));
+    EXPECT_FLOAT_EQ(material.MainColor().a, 0.0f);
 }
 
 TEST_F(TweenTest, AFailingCallbackEndsOnlyItsTween) {
