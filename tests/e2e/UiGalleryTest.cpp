@@ -1,0 +1,27 @@
+// The UI gallery scene: every widget, authored in content, loads and runs with touches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/RunBinary.h"
+
+namespace {
+
+using testing_support::RunChopper;
+
+TEST(UiGalleryTest, TheGalleryLoadsAndTakesTouches) {
+    const std::string dir = testing_support::MakeTempDir("ui-gallery");
+    const std::string script = dir + "/touches.txt";
+    std::ofstream(script) << "# open the dropdown, pick an item, swipe the pages, type nowhere\n"
+                             "0.2 down 347 785\n0.3 up 347 785\n"
+                             "0.6 down 347 650\n0.7 up 347 650\n"
+                             "1.0 down 700 380\n1.1 move 500 380\n1.2 move 300 380\n1.3 up 300 380\n";
+    const auto result = RunChopper({"--headless", "--scene", "UIGallery", "--game-seconds", "2", "--data-dir",
+                                    dir, "--input-script", script});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
