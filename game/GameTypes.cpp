@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/GameFlowTypes.h"
+#include "game/core/LevelTypes.h"
 #include "game/input/InputTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterInputTypes(registry);
     RegisterSettingsTypes(registry);
     RegisterSaveTypes(registry);
+    RegisterLevelTypes(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,111 @@
+#include "game/core/GameManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/services/Analytics.h"
+#include "game/core/ComponentExtensions.h"
+#include "game/core/InGameEvents.h"
+#include "game/core/LoadingWindow.h"
+#include "game/core/SceneName.h"
+#include "game/debug/DebugMenuController.h"
+#include "game/save/SaveDataManager.h"
+
+namespace game {
+
+namespace {
+
+// Release builds always report; a development build only when the debug menu allows it.
+bool AnalyticsAllowed() {
+    return !engine::Application::IsDevelopmentBuild() || DebugMenuController::SendAnalyticsEvent();
+}
+
+std::string LevelNumber() {
+    return fmt::format("{0}", SaveDataManager::Instance()->Data().ClearCount() + 1);
+}
+
+void SendGameStarted() {
+    if (AnalyticsAllowed()) engine::Analytics::Send({"GameStarted", {{"level", LevelNumber()}}});
+}
+
+void SendGameFinished(bool levelComplete) {
+    if (!AnalyticsAllowed()) return;
+    engine::Analytics::Send(
+        {"GameFinished", {{"levelComplete", levelComplete}, {"score", 0.0f}, {"level", LevelNumber()}}});
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    InGameEvents::Subscribe(this);
+    _isTutorialLevel = SaveDataManager::Instance()->Data().ClearCount() == 0;
+}
+
+void GameManager::Start() {
+    SaveData& data = SaveDataManager::Instance()->Data();
+    if (!data.ShouldTrackLevelStart()) return;
+    data.SetShouldTrackLevelStart(false);
+    SendGameStarted();
+}
+
+void GameManager::OnDestroy() {
+    _levelStarted = false;
+    _isTutorialLevel = false;
+    InGameEvents::Dispose(this);
+}
+
+void GameManager::OnTriggerEvent(GameEventType eventType) {
+    switch (eventType) {
+        case GameEventType::ChopperGenerated:
+            LoadStage();
+            break;
+        case GameEventType::LevelStartButtonPressed:
+            _levelStarted = true;
+            break;
+        case GameEventType::LastPhaseEnded:
+            ClearLevel();
+            break;
+        case GameEventType::PlayerDeath:
+            SendGameFinished(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::OnTriggerEvent(SystemEventType eventType) {
+    if (eventType == SystemEventType::RuntimeDebugEnabled) _isRuntimeDebugEnabled = true;
+}
+
+void GameManager::LoadStage() {
+    InGameEvents::Trigger(GameEventType::StageLoaded);
+    ComponentExtensions::ExecWithDelay(*this, CURTAIN_HIDE_DELAY,
+                                       [] { LoadingWindow::Instance()->Hide(CURTAIN_FADE_SECONDS); });
+}
+
+// Counted in memory only: the progress reaches the store at the next save.
+void GameManager::ClearLevel() {
+    SendGameFinished(true);
+    SaveData& data = SaveDataManager::Instance()->Data();
+    data.IncrementClearCount();
+    data.SetShouldTrackLevelStart(true);
+}
+
+void GameManager::ReloadMainScene() {
+    SaveDataManager::Instance()->Save();
+    LoadingWindow::Instance()->Show(CURTAIN_FADE_SECONDS,
+                                    [] { engine::SceneManager::LoadScene(SceneName::MAIN); });
+}
+
+void GameManager::OnRewardedVideoLoaded(bool isRVAvailable) {
+    InGameEvents::Trigger(isRVAvailable ? AdsEventType::RewardedAdAvailable
+                                        : AdsEventType::RewardedAdUnavailable);
+}
+
+void GameManager::Reset() {
+    _isRuntimeDebugEnabled = false;
+    _levelStarted = false;
+    _isTutorialLevel = false;
+}
+
+}  // namespace game
