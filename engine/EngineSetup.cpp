@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/MaterialLoader.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatorTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Localization.h"
@@ -54,7 +56,9 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     auto engine = std::make_unique<Engine>();
     engine->GetRandom().Seed(options.seed);
     InputSystem& input = engine->AddSystem<InputSystem>();
-    RegisterUiLoaders(engine->AddSystem<AssetDatabase>(*engine, options.contentPath));
+    AssetDatabase& assets = engine->AddSystem<AssetDatabase>(*engine, options.contentPath);
+    RegisterUiLoaders(assets);
+    RegisterMaterialLoader(assets);
     engine->AddSystem<PhysicsWorld>(*engine);
     RegisterAnimatorLoaders(*engine->GetSystem<AssetDatabase>());
     engine->AddSystem<TweenSystem>();
@@ -66,6 +70,15 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->AddSystem<Localization>(options.contentPath);
     engine->AddSystem<QualitySettings>();
     engine->AddSystem<VcamSystem>();
+    // Last, so it draws what every other system left for this frame.
+    if (options.render) {
+        WindowOptions window;
+        window.width = options.windowWidth;
+        window.height = options.windowHeight;
+        window.headless = options.headless;
+        window.vsync = options.vsync;
+        engine->AddSystem<Renderer>(window);
+    }
     return engine;
 }
 

@@ -16,6 +16,9 @@ struct EngineOptions {
     std::string dataPath = ".";  // saves, analytics, logs
     bool headless = true;        // no window
     bool render = false;         // draw (offscreen when headless)
+    int windowWidth = 540;       // the window, or the offscreen frame
+    int windowHeight = 1170;
+    bool vsync = true;
     uint32_t seed = 5489u;
 };
 

@@ -25,7 +25,8 @@ std::string TypeOf(const json& value) {
     return "null";
 }
 
-// Parses "#RRGGBB" or "#RRGGBBAA".
+}  // namespace
+
 bool ParseHexColor(const std::string& text, Color& color) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     unsigned channels[4] = {0, 0, 0, 255};
@@ -37,8 +38,6 @@ bool ParseHexColor(const std::string& text, Color& color) {
     color = Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
     return true;
 }
-
-}  // namespace
 
 // Reads fields from a JSON object by their declared names. A nameless visit (a list
 // element) reads the current node itself.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 
 class AssetDatabase;
@@ -16,6 +18,9 @@ class Engine;
 class GameObject;
 class Record;
 class Scene;
+
+// Parses "#RRGGBB" or "#RRGGBBAA"; false when the text is not such a colour.
+bool ParseHexColor(const std::string& text, Color& color);
 
 class ContentReader {
 public:

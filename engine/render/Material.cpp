@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 Material::Material(std::string shader) : _shader(std::move(shader)) {}
@@ -11,6 +13,7 @@ Material::Material(const Material& other)
       _floats(other._floats),
       _ints(other._ints),
       _textures(other._textures),
+      _textureObjects(other._textureObjects),
       _keywords(other._keywords),
       _tags(other._tags),
       _renderQueue(other._renderQueue) {
@@ -55,6 +58,16 @@ void Material::SetTexture(std::string_view property, std::string textureName) {
 std::string Material::GetTexture(std::string_view property) const {
     auto found = _textures.find(property);
     return found == _textures.end() ? std::string() : found->second;
+}
+
+void Material::SetTexture(std::string_view property, Texture* texture) {
+    _textureObjects.insert_or_assign(std::string(property), Handle<Texture>(texture));
+    ++_version;
+}
+
+Texture* Material::GetTextureObject(std::string_view property) const {
+    auto found = _textureObjects.find(property);
+    return found == _textureObjects.end() ? nullptr : found->second.Get();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {

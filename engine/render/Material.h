@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Texture;
+
 class Material final : public Object {
 public:
     static constexpr int RENDER_QUEUE_FROM_SHADER = -1;
@@ -32,6 +34,12 @@ public:
     int GetInt(std::string_view property) const;  // 0 when absent
     void SetTexture(std::string_view property, std::string textureName);
     std::string GetTexture(std::string_view property) const;
+    // A texture object instead of a name (render textures, textures made in code); it
+    // wins over a name given to the same property.
+    void SetTexture(std::string_view property, Texture* texture);
+    Texture* GetTextureObject(std::string_view property) const;  // null when absent or gone
+    Texture* MainTexture() const { return GetTextureObject("_MainTex"); }
+    void SetMainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
     bool HasColor(std::string_view property) const { return _colors.contains(property); }
     bool HasFloat(std::string_view property) const { return _floats.contains(property); }
     bool HasInt(std::string_view property) const { return _ints.contains(property); }
@@ -67,6 +75,7 @@ private:
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, int, std::less<>> _ints;
     std::map<std::string, std::string, std::less<>> _textures;
+    std::map<std::string, Handle<Texture>, std::less<>> _textureObjects;
     std::set<std::string, std::less<>> _keywords;
     std::map<std::string, std::string, std::less<>> _tags;
     int _renderQueue = RENDER_QUEUE_FROM_SHADER;

@@ -3,12 +3,22 @@
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
 void RegisterRenderTypes(TypeRegistry& registry) {
     registry.RegisterComponent<Camera>();
+    registry.RegisterComponent<MeshRenderer>();
+    registry.RegisterComponent<LineRenderer>();
+    registry.RegisterComponent<TrailRenderer>();
+    registry.RegisterComponent<ParticleSystem>();
+    registry.RegisterComponent<Outline>();
     AddProcessResetHook(&RenderSettings::Reset);
 }
 

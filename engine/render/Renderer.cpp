@@ -1,11 +1,148 @@
 #include "engine/render/Renderer.h"
 
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
 #include <algorithm>
+#include <cstring>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DriverAllocations.h"
+#include "engine/render/DynamicGeometry.h"
+#include "engine/render/FrameScene.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshInstance.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SurfaceState.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
-Renderer::Renderer() = default;
-Renderer::~Renderer() = default;
+namespace {
+
+// One thing to draw for one camera: a mesh instance, or a dynamic geometry.
+struct DrawItem {
+    SurfaceState state;
+    const Mesh* mesh = nullptr;
+    MeshInstance instance;
+    int dynamic = -1;  // index into the camera's dynamic geometries, or -1
+    float distance = 0.0f;
+};
+
+MeshInstance InstanceOf(const Matrix4x4& model, const Color& color, const Color& shade) {
+    MeshInstance instance;
+    instance.model = model;
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    for (int i = 0; i < 3; ++i)
+        instance.normalMatrix[i] = Vector4(normal[i], 0.0f);
+    instance.color = color;
+    instance.shade = shade;
+    return instance;
+}
+
+void ApplyState(const SurfaceState& state) {
+    if (state.Blends()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GlBlendFactor(state.srcBlend), GlBlendFactor(state.dstBlend), GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDepthMask(state.zWrite ? GL_TRUE : GL_FALSE);
+    if (state.cull == 0) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(state.cull == 1 ? GL_FRONT : GL_BACK);
+    }
+}
+
+// A soft round dot, the look of particles without a material texture.
+std::unique_ptr<Texture> MakeParticleTexture() {
+    constexpr int SIZE = 32;
+    auto texture = std::make_unique<Texture>(SIZE, SIZE, Color(1.0f, 1.0f, 1.0f, 0.0f));
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const Vector2 p((static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f,
+                            (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f);
+            const float alpha = Clamp01((1.0f - glm::length(p)) * 3.0f);
+            texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, alpha));
+        }
+    }
+    return texture;
+}
+
+void MakeVertexArray(unsigned& vao, unsigned& vertices, unsigned& indices) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+}
+
+void Attribute(GLuint location, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+Renderer::Renderer(const WindowOptions& options) : _window(std::make_unique<Window>(options)) {
+    const DriverAllocations driver;
+    _cache = std::make_unique<GpuCache>();
+    _meshProgram = std::make_unique<GlProgram>("Toon", shaders::MESH_VERTEX, shaders::SURFACE_FRAGMENT);
+    _dynamicProgram =
+        std::make_unique<GlProgram>("Effects", shaders::DYNAMIC_VERTEX, shaders::SURFACE_FRAGMENT);
+    _outlineProgram =
+        std::make_unique<GlProgram>("Outline", shaders::OUTLINE_VERTEX, shaders::SOLID_FRAGMENT);
+    _skyProgram = std::make_unique<GlProgram>("Skybox/Gradient", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT);
+    _uiProgram = std::make_unique<GlProgram>("UI", shaders::UI_VERTEX, shaders::UI_FRAGMENT);
+    _particleTexture = MakeParticleTexture();
+    glGenVertexArrays(1, &_emptyVao);
+
+    MakeVertexArray(_dynamicVao, _dynamicVertices, _dynamicIndices);
+    Attribute(0, 3, sizeof(DynamicVertex), offsetof(DynamicVertex, position));
+    Attribute(1, 2, sizeof(DynamicVertex), offsetof(DynamicVertex, uv));
+    Attribute(2, 4, sizeof(DynamicVertex), offsetof(DynamicVertex, color));
+    MakeVertexArray(_uiVao, _uiVertices, _uiIndices);
+    Attribute(0, 2, sizeof(Vertex2D), offsetof(Vertex2D, position));
+    Attribute(1, 2, sizeof(Vertex2D), offsetof(Vertex2D, uv));
+    Attribute(2, 4, sizeof(Vertex2D), offsetof(Vertex2D, color));
+    glBindVertexArray(0);
+    // Meshes wind so that edge cross products point outwards; in the left-handed view that
+    // is clockwise on screen.
+    glFrontFace(GL_CW);
+    if (glGetError() != GL_NO_ERROR) throw RenderError("the GL context rejected the renderer's set-up");
+}
+
+Renderer::~Renderer() {
+    const DriverAllocations driver;
+    const GLuint arrays[] = {_emptyVao, _dynamicVao, _uiVao};
+    glDeleteVertexArrays(3, arrays);
+    const GLuint buffers[] = {_dynamicVertices, _dynamicIndices, _uiVertices, _uiIndices};
+    glDeleteBuffers(4, buffers);
+    _particleTexture.reset();
+    _meshProgram.reset();
+    _dynamicProgram.reset();
+    _outlineProgram.reset();
+    _skyProgram.reset();
+    _uiProgram.reset();
+    _cache.reset();
+}
+
+// --- Submissions -------------------------------------------------------------------
 
 void Renderer::Submit2D(const DrawList2D& list, int sortOrder) {
     if (list.Empty()) return;
@@ -26,20 +163,414 @@ void Renderer::DrawLine(const Vector3& from, const Vector3& to, const Color& col
     _lines.push_back({from, to, color});
 }
 
-void Renderer::CollectFrame() {
+void Renderer::RequestScreenshot(std::string path) {
+    _screenshotRequests.push_back(std::move(path));
+}
+
+void Renderer::CollectProviders() {
     // A provider may add or remove providers while it runs; walk a copy.
     const std::map<int, FrameProvider> providers = _providers;
     for (const auto& [id, provider] : providers) {
         if (_providers.contains(id)) provider(*this);
     }
-    std::stable_sort(_lists.begin(), _lists.end(),
-                     [](const Submitted2D& a, const Submitted2D& b) { return a.sortOrder < b.sortOrder; });
 }
 
+// --- The frame ---------------------------------------------------------------------
+
 void Renderer::OnRender() {
-    CollectFrame();
+    const DriverAllocations driver;
+    _stats = {};
+    const FrameScene scene = FrameScene::Collect(Engine::Instance());
+    for (const Camera* camera : Camera::AllCameras()) {
+        RenderCamera(*camera, scene);
+        if (RenderTexture* target = camera->TargetTexture()) target->MarkRendered(Time::FrameCount());
+        ++_stats.cameras;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (_stats.cameras == 0) {
+        // Nothing films the world: show black, not last frame's leftovers.
+        glViewport(0, 0, Screen::Width(), Screen::Height());
+        glDepthMask(GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    CollectProviders();
+    Draw2D();
     _lists.clear();
     _lines.clear();
+    for (const std::string& path : _screenshotRequests) {
+        if (!SaveScreenshot(path)) Log::Error("Renderer: cannot write the screenshot " + path);
+    }
+    _screenshotRequests.clear();
+    if (Time::FrameCount() % 120 == 0) _cache->Purge();
+    // Headless runs keep the frame in the back buffer, where screenshots read it.
+    if (!_window->IsHeadless()) _window->SwapBuffers();
+}
+
+void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
+    RenderTexture* target = camera.TargetTexture();
+    const int width = camera.PixelWidth();
+    const int height = camera.PixelHeight();
+    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? _cache->Framebuffer(*target) : 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    const bool sky = camera.ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
+    GLbitfield clear = 0;
+    if (camera.ClearFlags() == CameraClearFlags::Skybox ||
+        camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        const Color& background = camera.BackgroundColor();
+        glClearColor(background.r, background.g, background.b, background.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.ClearFlags() != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
+    if (clear != 0) glClear(clear);
+    if (sky) DrawSky(camera);
+
+    const Vector3 eye = camera.GetTransform().Position();
+    const Vector3 right = camera.GetTransform().Right();
+    const Vector3 up = camera.GetTransform().Up();
+    const Matrix4x4 viewProjection = camera.ViewProjectionMatrix();
+
+    // Gather this camera's draws.
+    std::vector<DrawItem> items;
+    std::vector<DynamicGeometry> dynamics;
+    for (MeshRenderer* renderer : scene.meshes) {
+        if (!camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;
+        const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
+        const float distance = glm::length(Vector3(model[3]) - eye);
+        std::vector<Material*> materials = renderer->SharedMaterials();
+        if (materials.empty()) materials.push_back(nullptr);
+        for (const Material* material : materials) {
+            items.push_back({SurfaceState::FromMaterial(material), &renderer->GetMesh(),
+                             InstanceOf(model, MainColorOf(material), ShadeColorOf(material)), -1, distance});
+        }
+    }
+    const auto addDynamic = [&](const Component& owner, const Material* material, DynamicGeometry geometry) {
+        if (geometry.indices.empty()) return;
+        DrawItem item;
+        item.state = SurfaceState::ForEffect(material);
+        item.instance.color = MainColorOf(material);
+        item.dynamic = static_cast<int>(dynamics.size());
+        item.distance = glm::length(owner.GetTransform().Position() - eye);
+        items.push_back(item);
+        dynamics.push_back(std::move(geometry));
+    };
+    for (LineRenderer* line : scene.lines) {
+        if (!camera.DrawsLayer(line->GetGameObject().Layer()) || line->PositionCount() < 2) continue;
+        const std::vector<Vector3> points = line->WorldPositions();
+        std::vector<float> widths;
+        std::vector<Color> colors;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+            widths.push_back(Lerp(line->StartWidth(), line->EndWidth(), t));
+            colors.push_back(line->StartColor() + (line->EndColor() - line->StartColor()) * t);
+        }
+        DynamicGeometry geometry;
+        geometry.AddRibbon(points, widths, colors, eye);
+        addDynamic(*line, line->SharedMaterial(), std::move(geometry));
+    }
+    const double now = Time::GameTime();
+    for (TrailRenderer* trail : scene.trails) {
+        if (!camera.DrawsLayer(trail->GetGameObject().Layer())) continue;
+        const std::vector<Vector3> points = trail->DrawnPoints();
+        if (points.size() < 2) continue;
+        std::vector<float> widths;
+        std::vector<Color> colors;
+        const auto& dropped = trail->Points();
+        for (size_t i = 0; i < points.size(); ++i) {
+            // Age along the trail: the head is new, each dropped point as old as it is.
+            const size_t fromNewest = trail->Emitting() ? i : i + 1;
+            const double age = fromNewest == 0 ? 0.0 : now - dropped[dropped.size() - fromNewest].droppedAt;
+            const float t = trail->Time() > 0.0f ? Clamp01(static_cast<float>(age) / trail->Time()) : 1.0f;
+            widths.push_back(Lerp(trail->StartWidth(), trail->EndWidth(), t));
+            colors.push_back(trail->StartColor() + (trail->EndColor() - trail->StartColor()) * t);
+        }
+        DynamicGeometry geometry;
+        geometry.AddRibbon(points, widths, colors, eye);
+        addDynamic(*trail, trail->SharedMaterial(), std::move(geometry));
+    }
+    for (ParticleSystem* system : scene.particles) {
+        if (!camera.DrawsLayer(system->GetGameObject().Layer()) || system->ParticleCount() == 0) continue;
+        DynamicGeometry geometry;
+        for (const Particle& particle : system->Particles()) {
+            geometry.AddBillboard(system->WorldPosition(particle), system->SizeAt(particle),
+                                  system->ColorAt(particle), right, up);
+        }
+        addDynamic(*system, system->SharedMaterial(), std::move(geometry));
+        if (system->SharedMaterial() == nullptr || system->SharedMaterial()->MainTexture() == nullptr) {
+            items.back().state.texture = _particleTexture.get();
+        }
+    }
+
+    // Opaque by state and mesh, so equal neighbours share one instanced draw; then
+    // transparent from far to near.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.state.Transparent() != b.state.Transparent()) return !a.state.Transparent();
+        if (a.state.Transparent()) {
+            if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
+            return a.distance > b.distance;
+        }
+        if (!(a.state == b.state)) return a.state < b.state;
+        return (a.mesh != nullptr ? a.mesh->Id() : 0) < (b.mesh != nullptr ? b.mesh->Id() : 0);
+    });
+
+    const auto setCommon = [&](GlProgram& program, const SurfaceState& state) {
+        program.Use();
+        program.Set("uViewProjection", viewProjection);
+        program.Set("uCameraPosition", eye);
+        program.Set("uLit", state.lit ? 1 : 0);
+        program.Set("uSunDirection", RenderSettings::SunDirection());
+        program.Set("uHasTexture", state.texture != nullptr ? 1 : 0);
+        program.Set("uMainTex", 0);
+        program.Set("uAlphaTest", state.alphaTest ? 1 : 0);
+        program.Set("uCutoff", state.cutoff);
+        program.Set("uPremultiply", state.premultiply ? 1 : 0);
+        const bool fog = RenderSettings::Fog();
+        program.Set("uFogMode", fog ? static_cast<int>(RenderSettings::GetFogMode()) + 1 : 0);
+        program.Set("uFogParams", Vector3(RenderSettings::FogStartDistance(),
+                                          RenderSettings::FogEndDistance(), RenderSettings::FogDensity()));
+        program.Set("uFogColor", RenderSettings::FogColor());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D,
+                      state.texture != nullptr ? _cache->TextureId(*state.texture) : _cache->WhiteTexture());
+        ApplyState(state);
+    };
+
+    std::vector<MeshInstance> batch;
+    const auto drawBatch = [&](const Mesh& mesh) {
+        const GpuCache::GpuMesh& gpu = _cache->Mesh(mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, _cache->InstanceBuffer());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(MeshInstance)),
+                     batch.data(), GL_STREAM_DRAW);
+        glBindVertexArray(gpu.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.size()));
+        ++_stats.drawCalls;
+        _stats.triangles += gpu.indexCount / 3 * static_cast<int>(batch.size());
+        batch.clear();
+    };
+    const auto drawRange = [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end;) {
+            const DrawItem& first = items[i];
+            if (first.dynamic >= 0) {
+                setCommon(*_dynamicProgram, first.state);
+                _dynamicProgram->Set("uTint", first.instance.color);
+                DrawDynamic(dynamics[static_cast<size_t>(first.dynamic)], GL_TRIANGLES);
+                ++i;
+                continue;
+            }
+            setCommon(*_meshProgram, first.state);
+            size_t j = i;
+            while (j < end && items[j].dynamic < 0 && items[j].mesh == first.mesh &&
+                   items[j].state == first.state) {
+                batch.push_back(items[j].instance);
+                ++j;
+            }
+            drawBatch(*first.mesh);
+            i = j;
+        }
+    };
+    const size_t opaqueEnd =
+        static_cast<size_t>(std::find_if(items.begin(), items.end(),
+                                         [](const DrawItem& item) { return item.state.Transparent(); }) -
+                            items.begin());
+    drawRange(0, opaqueEnd);
+
+    // Outlines: the meshes' back faces pushed out, so only a rim shows around them.
+    std::map<const Mesh*, std::vector<MeshInstance>> outlined;
+    for (const Outline* outline : scene.outlines) {
+        for (const MeshRenderer* renderer :
+             outline->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->Enabled() || !camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;
+            MeshInstance instance =
+                InstanceOf(renderer->GetTransform().LocalToWorldMatrix(), outline->OutlineColor(),
+                           Color(outline->OutlineWidth(), 0.0f, 0.0f, 0.0f));
+            outlined[&renderer->GetMesh()].push_back(instance);
+        }
+    }
+    if (!outlined.empty()) {
+        _outlineProgram->Use();
+        _outlineProgram->Set("uViewProjection", viewProjection);
+        _outlineProgram->Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
+        SurfaceState shell;
+        shell.cull = 1;
+        shell.srcBlend = 5;
+        shell.dstBlend = 10;
+        ApplyState(shell);
+        for (auto& [mesh, instances] : outlined) {
+            batch = std::move(instances);
+            drawBatch(*mesh);
+        }
+    }
+
+    drawRange(opaqueEnd, items.size());
+    if (target == nullptr) DrawDebugLines(camera);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawSky(const Camera& camera) {
+    const Material& sky = *RenderSettings::Skybox();
+    _skyProgram->Use();
+    _skyProgram->Set("uInverseViewProjection", glm::inverse(camera.ViewProjectionMatrix()));
+    _skyProgram->Set("uCameraPosition", camera.GetTransform().Position());
+    _skyProgram->Set("uTop", sky.GetColor("_TopColor"));
+    _skyProgram->Set("uEquator", sky.GetColor("_EquatorColor"));
+    _skyProgram->Set("uBottom", sky.GetColor("_BottomColor"));
+    _skyProgram->Set("uExponent",
+                     sky.HasFloat("_Exponent") ? std::max(sky.GetFloat("_Exponent"), 0.01f) : 0.6f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats.drawCalls;
+    ++_stats.triangles;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawDynamic(const DynamicGeometry& geometry, unsigned primitive) {
+    glBindVertexArray(_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _dynamicVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(DynamicVertex)),
+                 geometry.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint32_t)),
+                 geometry.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(primitive, static_cast<GLsizei>(geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(geometry.indices.size() / 3);
+}
+
+void Renderer::DrawDebugLines(const Camera& camera) {
+    if (_lines.empty()) return;
+    DynamicGeometry geometry;
+    for (const DebugLine& line : _lines) {
+        const uint32_t base = static_cast<uint32_t>(geometry.vertices.size());
+        geometry.vertices.push_back({line.from, {}, line.color});
+        geometry.vertices.push_back({line.to, {}, line.color});
+        geometry.indices.insert(geometry.indices.end(), {base, base + 1});
+    }
+    SurfaceState state = SurfaceState::ForEffect(nullptr);
+    _dynamicProgram->Use();
+    _dynamicProgram->Set("uViewProjection", camera.ViewProjectionMatrix());
+    _dynamicProgram->Set("uCameraPosition", camera.GetTransform().Position());
+    _dynamicProgram->Set("uTint", Color(1.0f));
+    _dynamicProgram->Set("uLit", 0);
+    _dynamicProgram->Set("uHasTexture", 0);
+    _dynamicProgram->Set("uAlphaTest", 0);
+    _dynamicProgram->Set("uPremultiply", 0);
+    _dynamicProgram->Set("uFogMode", 0);
+    ApplyState(state);
+    DrawDynamic(geometry, GL_LINES);
+}
+
+void Renderer::Draw2D() {
+    if (_lists.empty()) return;
+    std::stable_sort(_lists.begin(), _lists.end(),
+                     [](const Submitted2D& a, const Submitted2D& b) { return a.sortOrder < b.sortOrder; });
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    _uiProgram->Use();
+    _uiProgram->Set("uScreenSize", Vector2(static_cast<float>(width), static_cast<float>(height)));
+    _uiProgram->Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_uiVao);
+    for (const Submitted2D& submitted : _lists) {
+        const DrawList2D& list = submitted.list;
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex2D)),
+                     list.Vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)), list.Indices().data(),
+                     GL_STREAM_DRAW);
+        for (const DrawCommand2D& command : list.Commands()) {
+            if (command.indexCount == 0) continue;
+            if (command.clip) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(command.clip->x), static_cast<GLint>(command.clip->y),
+                          static_cast<GLsizei>(std::max(command.clip->width, 0.0f)),
+                          static_cast<GLsizei>(std::max(command.clip->height, 0.0f)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            switch (command.blend) {
+                case BlendMode2D::Alpha:
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case BlendMode2D::Premultiplied:
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case BlendMode2D::Additive:
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                    break;
+            }
+            _uiProgram->Set("uHasTexture", command.texture != nullptr ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, command.texture != nullptr ? _cache->TextureId(*command.texture)
+                                                                    : _cache->WhiteTexture());
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
+            ++_stats.drawCalls;
+            _stats.triangles += static_cast<int>(command.indexCount / 3);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+// --- Reading pixels ----------------------------------------------------------------
+
+namespace {
+
+// Reads the bound framebuffer into a texture, turning GL's bottom-up rows top-down.
+std::unique_ptr<Texture> ReadBound(int width, int height) {
+    const DriverAllocations driver;
+    auto texture = std::make_unique<Texture>(width, height);
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    std::vector<uint8_t>& pixels = texture->EditPixels();
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&pixels[static_cast<size_t>(row) * rowBytes],
+                    &rows[static_cast<size_t>(height - 1 - row) * rowBytes], rowBytes);
+    }
+    return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> Renderer::ReadScreenPixels() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ReadBound(Screen::Width(), Screen::Height());
+}
+
+std::unique_ptr<Texture> Renderer::ReadPixels(const RenderTexture& texture) {
+    const DriverAllocations driver;
+    glBindFramebuffer(GL_FRAMEBUFFER, _cache->Framebuffer(texture));
+    std::unique_ptr<Texture> pixels = ReadBound(texture.Width(), texture.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    std::unique_ptr<Texture> pixels = ReadScreenPixels();
+    // The screen is opaque whatever alpha the blending left behind.
+    std::vector<uint8_t>& data = pixels->EditPixels();
+    for (size_t i = 3; i < data.size(); i += 4)
+        data[i] = 255;
+    return stbi_write_png(path.c_str(), pixels->Width(), pixels->Height(), 4, data.data(),
+                          pixels->Width() * 4) != 0;
 }
 
 }  // namespace engine

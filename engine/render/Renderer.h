@@ -1,7 +1,11 @@
 #pragma once
 // The renderer: an engine system that draws every enabled camera in OnRender
 // (render-texture cameras first, then the screen's by depth), then the 2D draw lists the
-// UI submitted, then takes a requested screenshot and presents the frame.
+// UI submitted, then writes a requested screenshot and presents the frame.
+//
+// Within a camera: the sky or clear colour, opaque meshes grouped by material state and
+// mesh into instanced draws, outlines, then transparent things (render queue 3000 and up,
+// lines, trails, particles with blending) sorted back to front, then debug lines.
 //
 // 2D drawing: canvases either submit lists directly (Submit2D, before the render step of
 // the frame) or register a frame provider, which the renderer calls inside its render
@@ -17,8 +21,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Window.h"
 
 namespace engine {
+
+class Camera;
+class GpuCache;
+class GlProgram;
+class Texture;
+class RenderTexture;
+struct FrameScene;
+struct DynamicGeometry;
 
 // The GL context could not be made or a GL resource failed; the message says why.
 class RenderError : public std::runtime_error {
@@ -36,10 +49,12 @@ class Renderer final : public IEngineSystem {
 public:
     using FrameProvider = std::function<void(Renderer& renderer)>;
 
-    Renderer();
+    explicit Renderer(const WindowOptions& options);  // throws RenderError when GL cannot start
     ~Renderer() override;
 
     void OnRender() override;
+
+    Window& GetWindow() { return *_window; }
 
     void Submit2D(const DrawList2D& list, int sortOrder = 0);
     int AddFrameProvider(FrameProvider provider);  // returns an id for RemoveFrameProvider
@@ -47,6 +62,12 @@ public:
 
     // A world-space line drawn by the screen cameras this frame only (debug views).
     void DrawLine(const Vector3& from, const Vector3& to, const Color& color);
+
+    // Screenshots: a request is written as PNG at the end of this frame's render step.
+    void RequestScreenshot(std::string path);
+    bool SaveScreenshot(const std::string& path);  // the frame drawn last; false when it cannot be written
+    std::unique_ptr<Texture> ReadScreenPixels();   // the frame drawn last
+    std::unique_ptr<Texture> ReadPixels(const RenderTexture& texture);
 
     const RenderStats& LastFrameStats() const { return _stats; }
 
@@ -61,12 +82,34 @@ private:
         Color color;
     };
 
-    void CollectFrame();
+    void CollectProviders();
+    void RenderCamera(const Camera& camera, const FrameScene& scene);
+    void DrawSky(const Camera& camera);
+    void DrawDynamic(const DynamicGeometry& geometry, unsigned primitive);
+    void DrawDebugLines(const Camera& camera);
+    void Draw2D();
+
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<GpuCache> _cache;
+    std::unique_ptr<GlProgram> _meshProgram;
+    std::unique_ptr<GlProgram> _dynamicProgram;
+    std::unique_ptr<GlProgram> _outlineProgram;
+    std::unique_ptr<GlProgram> _skyProgram;
+    std::unique_ptr<GlProgram> _uiProgram;
+    std::unique_ptr<Texture> _particleTexture;
+    unsigned _emptyVao = 0;
+    unsigned _dynamicVao = 0;
+    unsigned _dynamicVertices = 0;
+    unsigned _dynamicIndices = 0;
+    unsigned _uiVao = 0;
+    unsigned _uiVertices = 0;
+    unsigned _uiIndices = 0;
 
     std::vector<Submitted2D> _lists;
     std::map<int, FrameProvider> _providers;
     int _nextProviderId = 1;
     std::vector<DebugLine> _lines;
+    std::vector<std::string> _screenshotRequests;
     RenderStats _stats;
 };
 

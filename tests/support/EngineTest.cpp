@@ -22,6 +22,7 @@ void EngineTest::SetUp() {
     options.dataPath = _dataPath;
     options.headless = true;
     options.render = false;
+    ConfigureEngine(options);
     _engine = engine::CreateEngine(options);
 }
 

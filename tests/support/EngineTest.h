@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@ namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Adjusts the engine's options before it is made (a renderer, a window size).
+    virtual void ConfigureEngine(engine::EngineOptions& options) { (void)options; }
     void TearDown() override;
 
     // Runs frames of 1/60 s (or the given length).

@@ -1,0 +1,112 @@
+#include "engine/assets/MaterialLoader.h"
+
+#include <set>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentReader.h"
+#include "engine/core/ContentError.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+class MaterialReader {
+public:
+    MaterialReader(std::string file) : _file(std::move(file)) {}
+
+    std::unique_ptr<Material> Read(const json& document, const std::string& name) {
+        if (!document.is_object()) Fail("", "a material file holds one object");
+        static const std::set<std::string> keys = {"shader",   "colors", "floats",     "ints",
+                                                   "keywords", "tags",   "renderQueue"};
+        for (const auto& [key, value] : document.items()) {
+            if (!keys.contains(key)) {
+                Fail(key,
+                     "is not a property of a material (known: shader, colors, floats, ints, keywords, tags, "
+                     "renderQueue)");
+            }
+        }
+        auto material = std::make_unique<Material>(Text(document, "shader", "Toon"));
+        material->SetName(name);
+        for (const auto& [property, value] : Section(document, "colors").items()) {
+            material->SetColor(property, ColorOf(value, "colors." + property));
+        }
+        for (const auto& [property, value] : Section(document, "floats").items()) {
+            if (!value.is_number()) Fail("floats." + property, "must be a number");
+            material->SetFloat(property, value.get<float>());
+        }
+        for (const auto& [property, value] : Section(document, "ints").items()) {
+            if (!value.is_number_integer()) Fail("ints." + property, "must be a whole number");
+            material->SetInt(property, value.get<int>());
+        }
+        for (const auto& [tag, value] : Section(document, "tags").items()) {
+            if (!value.is_string()) Fail("tags." + tag, "must be text");
+            material->SetOverrideTag(tag, value.get<std::string>());
+        }
+        if (document.contains("keywords")) {
+            const json& keywords = document["keywords"];
+            if (!keywords.is_array()) Fail("keywords", "must be a list of names");
+            for (const json& keyword : keywords) {
+                if (!keyword.is_string()) Fail("keywords", "must hold names only");
+                material->EnableKeyword(keyword.get<std::string>());
+            }
+        }
+        if (document.contains("renderQueue")) {
+            if (!document["renderQueue"].is_number_integer()) Fail("renderQueue", "must be a whole number");
+            material->SetRenderQueue(document["renderQueue"].get<int>());
+        }
+        return material;
+    }
+
+private:
+    const json& Section(const json& document, const char* key) const {
+        static const json empty = json::object();
+        if (!document.contains(key)) return empty;
+        if (!document[key].is_object()) Fail(key, "must be an object of property names");
+        return document[key];
+    }
+
+    std::string Text(const json& document, const char* key, const char* fallback) const {
+        if (!document.contains(key)) return fallback;
+        if (!document[key].is_string()) Fail(key, "must be text");
+        return document[key].get<std::string>();
+    }
+
+    Color ColorOf(const json& value, const std::string& field) const {
+        Color color(1.0f);
+        if (value.is_string()) {
+            if (!ParseHexColor(value.get<std::string>(), color))
+                Fail(field, "is not a colour like \"#3D8BFF\"");
+            return color;
+        }
+        if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+            Fail(field, "must be \"#RRGGBB\" or a list of 3 or 4 numbers");
+        }
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].is_number()) Fail(field, "must hold numbers only");
+            color[static_cast<int>(i)] = value[i].get<float>();
+        }
+        return color;
+    }
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        throw ContentError(_file + ": material" + (field.empty() ? "" : "." + field) + ": " + problem);
+    }
+
+    std::string _file;
+};
+
+}  // namespace
+
+void RegisterMaterialLoader(AssetDatabase& assets) {
+    assets.RegisterLoader<Material>(
+        [](AssetDatabase& database, const std::string& name) -> std::unique_ptr<Material> {
+            if (!database.Exists("materials", name, ".json")) return nullptr;
+            const std::string file = database.PathOf("materials", name, ".json");
+            return MaterialReader(file).Read(ContentReader::Parse(database.ReadText(file), file), name);
+        });
+}
+
+}  // namespace engine

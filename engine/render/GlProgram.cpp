@@ -1,0 +1,87 @@
+#include "engine/render/GlProgram.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+GLuint Compile(const char* name, GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw RenderError(std::string("shader ") + name +
+                          (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                          " does not compile: " + log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    _program = glCreateProgram();
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[2048] = {};
+        glGetProgramInfoLog(_program, sizeof log, nullptr, log);
+        glDeleteProgram(_program);
+        throw RenderError(std::string("shader ") + name + " does not link: " + log);
+    }
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(_program);
+}
+
+void GlProgram::Use() const {
+    glUseProgram(_program);
+}
+
+int GlProgram::Location(const char* uniform) {
+    auto found = _locations.find(uniform);
+    if (found != _locations.end()) return found->second;
+    const int location = glGetUniformLocation(_program, uniform);
+    _locations.emplace(uniform, location);
+    return location;
+}
+
+void GlProgram::Set(const char* uniform, int value) {
+    glUniform1i(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, float value) {
+    glUniform1f(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, const Vector2& value) {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
+void GlProgram::Set(const char* uniform, const Vector3& value) {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
+void GlProgram::Set(const char* uniform, const Vector4& value) {
+    glUniform4fv(Location(uniform), 1, &value.x);
+}
+
+void GlProgram::Set(const char* uniform, const Matrix4x4& value) {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+}  // namespace engine

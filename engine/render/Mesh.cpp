@@ -1,0 +1,188 @@
+#include "engine/render/Mesh.h"
+
+#include <array>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+class MeshBuilder {
+public:
+    uint32_t Vertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {
+        vertices.push_back({position, normal, uv});
+        return static_cast<uint32_t>(vertices.size() - 1);
+    }
+    // Adds a triangle, turned so that it faces along `outward`.
+    void Triangle(uint32_t a, uint32_t b, uint32_t c, const Vector3& outward) {
+        const Vector3 cross = glm::cross(vertices[b].position - vertices[a].position,
+                                         vertices[c].position - vertices[a].position);
+        if (glm::dot(cross, outward) < 0.0f) std::swap(b, c);
+        indices.insert(indices.end(), {a, b, c});
+    }
+    // A grid of (columns + 1) x (rows + 1) vertices from a function of (u, v) in 0..1.
+    template <class F>
+    void Grid(int columns, int rows, F&& vertexAt) {
+        const uint32_t base = static_cast<uint32_t>(vertices.size());
+        for (int row = 0; row <= rows; ++row) {
+            for (int column = 0; column <= columns; ++column) {
+                const Vector2 uv(static_cast<float>(column) / static_cast<float>(columns),
+                                 static_cast<float>(row) / static_cast<float>(rows));
+                const MeshVertex vertex = vertexAt(uv);
+                Vertex(vertex.position, vertex.normal, uv);
+            }
+        }
+        const auto at = [&](int column, int row) {
+            return base + static_cast<uint32_t>(row * (columns + 1) + column);
+        };
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const uint32_t a = at(column, row), b = at(column + 1, row), c = at(column + 1, row + 1),
+                               d = at(column, row + 1);
+                const Vector3 outward = vertices[a].normal + vertices[b].normal + vertices[c].normal;
+                Triangle(a, b, c, outward);
+                Triangle(a, c, d, outward);
+            }
+        }
+    }
+
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+// Each face of a cube as a grid; `shape` maps a point of the unit cube's face to the
+// surface vertex.
+template <class F>
+void CubeFaces(MeshBuilder& builder, int divisions, F&& shape) {
+    const std::array<Vector3, 6> normals = {VECTOR3_RIGHT, -VECTOR3_RIGHT,  VECTOR3_UP,
+                                            -VECTOR3_UP,   VECTOR3_FORWARD, -VECTOR3_FORWARD};
+    for (const Vector3& normal : normals) {
+        const Vector3 tangent = std::abs(normal.y) > 0.5f ? VECTOR3_RIGHT : glm::cross(VECTOR3_UP, normal);
+        const Vector3 bitangent = glm::cross(normal, tangent);
+        builder.Grid(divisions, divisions, [&](Vector2 uv) {
+            return shape(normal * 0.5f + tangent * (uv.x - 0.5f) + bitangent * (uv.y - 0.5f), normal);
+        });
+    }
+}
+
+std::shared_ptr<const Mesh> Build(MeshBuilder& builder) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetGeometry(std::move(builder.vertices), std::move(builder.indices));
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> MakeBox() {
+    MeshBuilder builder;
+    CubeFaces(builder, 1, [](const Vector3& p, const Vector3& n) { return MeshVertex{p, n, {}}; });
+    return Build(builder);
+}
+
+std::shared_ptr<const Mesh> MakeRoundedBox() {
+    constexpr float RADIUS = 0.15f;
+    constexpr float INNER = 0.5f - RADIUS;
+    MeshBuilder builder;
+    CubeFaces(builder, 8, [](const Vector3& p, const Vector3&) {
+        const Vector3 core = glm::clamp(p, Vector3(-INNER), Vector3(INNER));
+        const Vector3 normal = glm::normalize(p - core);
+        return MeshVertex{core + normal * RADIUS, normal, {}};
+    });
+    return Build(builder);
+}
+
+Vector3 OnSphere(float u, float v) {
+    const float longitude = u * 2.0f * PI;
+    const float latitude = (v - 0.5f) * PI;
+    return {std::cos(latitude) * std::cos(longitude), std::sin(latitude),
+            std::cos(latitude) * std::sin(longitude)};
+}
+
+std::shared_ptr<const Mesh> MakeSphere() {
+    MeshBuilder builder;
+    builder.Grid(24, 16, [](Vector2 uv) {
+        const Vector3 normal = OnSphere(uv.x, uv.y);
+        return MeshVertex{normal * 0.5f, normal, {}};
+    });
+    return Build(builder);
+}
+
+// A disc at height y facing along `up`, as a fan.
+void Disc(MeshBuilder& builder, float y, float upSign, int segments) {
+    const Vector3 normal(0.0f, upSign, 0.0f);
+    const uint32_t centre = builder.Vertex({0.0f, y, 0.0f}, normal, {0.5f, 0.5f});
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2.0f * PI * static_cast<float>(i) / static_cast<float>(segments);
+        const float a1 = 2.0f * PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+        const Vector3 p0(std::cos(a0) * 0.5f, y, std::sin(a0) * 0.5f);
+        const Vector3 p1(std::cos(a1) * 0.5f, y, std::sin(a1) * 0.5f);
+        const uint32_t b = builder.Vertex(p0, normal, Vector2(p0.x, p0.z) + 0.5f);
+        const uint32_t c = builder.Vertex(p1, normal, Vector2(p1.x, p1.z) + 0.5f);
+        builder.Triangle(centre, b, c, normal);
+    }
+}
+
+std::shared_ptr<const Mesh> MakeCylinder() {
+    constexpr int SEGMENTS = 24;
+    MeshBuilder builder;
+    builder.Grid(SEGMENTS, 1, [](Vector2 uv) {
+        const float angle = uv.x * 2.0f * PI;
+        const Vector3 normal(std::cos(angle), 0.0f, std::sin(angle));
+        return MeshVertex{normal * 0.5f + Vector3(0.0f, uv.y * 2.0f - 1.0f, 0.0f), normal, {}};
+    });
+    Disc(builder, 1.0f, 1.0f, SEGMENTS);
+    Disc(builder, -1.0f, -1.0f, SEGMENTS);
+    return Build(builder);
+}
+
+std::shared_ptr<const Mesh> MakeCapsule() {
+    // A sphere split at its equator, the halves pushed half a unit up and down.
+    MeshBuilder builder;
+    builder.Grid(24, 17, [](Vector2 uv) {
+        // Rows 0..8 are the lower half, 9..17 the upper; rows 8 and 9 share the equator.
+        const int row = static_cast<int>(std::lround(uv.y * 17.0f));
+        const bool upper = row >= 9;
+        const float v = static_cast<float>(upper ? row - 1 : row) / 16.0f;
+        const Vector3 normal = OnSphere(uv.x, v);
+        return MeshVertex{normal * 0.5f + Vector3(0.0f, upper ? 0.5f : -0.5f, 0.0f), normal, {}};
+    });
+    return Build(builder);
+}
+
+std::shared_ptr<const Mesh> MakePlane() {
+    MeshBuilder builder;
+    builder.Grid(10, 10, [](Vector2 uv) {
+        return MeshVertex{{(uv.x - 0.5f) * 10.0f, 0.0f, (uv.y - 0.5f) * 10.0f}, VECTOR3_UP, {}};
+    });
+    return Build(builder);
+}
+
+std::shared_ptr<const Mesh> MakeQuad() {
+    MeshBuilder builder;
+    builder.Grid(1, 1, [](Vector2 uv) {
+        return MeshVertex{{uv.x - 0.5f, uv.y - 0.5f, 0.0f}, -VECTOR3_FORWARD, {}};
+    });
+    return Build(builder);
+}
+
+}  // namespace
+
+Mesh::Mesh() {
+    static std::atomic<uint64_t> nextId{1};
+    _id = nextId++;
+}
+
+void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
+    _vertices = std::move(vertices);
+    _indices = std::move(indices);
+    ++_version;
+}
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
+    static const std::array<std::shared_ptr<const Mesh>, 7> primitives = {
+        MakeBox(), MakeSphere(), MakeCylinder(), MakeCapsule(), MakePlane(), MakeQuad(), MakeRoundedBox()};
+    return primitives.at(static_cast<size_t>(type));
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Triangle meshes: positions, normals and texture coordinates with 32-bit indices, and
+// the generated primitives every renderer can use. Triangles wind so that the cross
+// product of their first two edges points out of the surface. The renderer keeps a GPU
+// copy per mesh, refreshed when the version changes.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+// Box: 1 unit cube. Sphere: diameter 1. Cylinder and Capsule: diameter 1, height 2, along
+// Y. Plane: 10 x 10 in XZ facing up. Quad: 1 x 1 in XY facing -Z (towards the default
+// camera). RoundedBox: the 1 unit cube with edges rounded by 0.15.
+enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Quad, RoundedBox };
+
+template <>
+struct EnumNames<PrimitiveType> {
+    static const std::vector<std::string_view>& Get() {
+        static const std::vector<std::string_view> names = {"Box",   "Sphere", "Cylinder",  "Capsule",
+                                                            "Plane", "Quad",   "RoundedBox"};
+        return names;
+    }
+};
+
+struct MeshVertex {
+    Vector3 position{0.0f};
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+    Vector2 uv{0.0f};
+};
+
+class Mesh {
+public:
+    Mesh();
+
+    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+    void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+
+    uint64_t Id() const { return _id; }  // unique for the process
+    uint64_t Version() const { return _version; }
+
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);  // built once, shared
+
+private:
+    std::vector<MeshVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    uint64_t _id = 0;
+    uint64_t _version = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/TrailRenderer.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void TrailRenderer::VisitFields(FieldVisitor& v) {
+    Field(v, "_time", _time);
+    Field(v, "_minVertexDistance", _minVertexDistance);
+    Field(v, "_emitting", _emitting);
+    Field(v, "_startWidth", _startWidth);
+    Field(v, "_endWidth", _endWidth);
+    Field(v, "_startColor", _startColor);
+    Field(v, "_endColor", _endColor);
+    Field(v, "_material", _material);
+}
+
+void TrailRenderer::OnEnable() {
+    _points.clear();
+}
+
+void TrailRenderer::LateUpdate() {
+    const double now = engine::Time::GameTime();
+    while (!_points.empty() && now - _points.front().droppedAt > _time)
+        _points.pop_front();
+    if (!_emitting) return;
+    const Vector3 position = GetTransform().Position();
+    const float minimum = _minVertexDistance * _minVertexDistance;
+    if (_points.empty() ||
+        glm::dot(position - _points.back().position, position - _points.back().position) >= minimum) {
+        _points.push_back({position, now});
+    }
+}
+
+std::vector<Vector3> TrailRenderer::DrawnPoints() const {
+    std::vector<Vector3> points;
+    points.reserve(_points.size() + 1);
+    if (_emitting) points.push_back(GetTransform().Position());
+    for (auto it = _points.rbegin(); it != _points.rend(); ++it)
+        points.push_back(it->position);
+    return points;
+}
+
+void TrailRenderer::SetWidth(float start, float end) {
+    _startWidth = start;
+    _endWidth = end;
+}
+
+void TrailRenderer::SetColors(const Color& start, const Color& end) {
+    _startColor = start;
+    _endColor = end;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/DriverAllocations.h"
+#include "engine/render/Renderer.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+
+// Software GL's compiler (LLVM) keeps allocations until exit, some on the driver's own
+// threads, out of reach of DriverAllocations; they are not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libLLVM\nleak:libgallium\nleak:_dri.so\n";
+}
+#endif
+
+namespace engine {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver unloads itself at exit, before the leak check; pinned, its frames keep
+// their names for the suppressions above.
+void PinGlDriverModules() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name != nullptr &&
+                (std::strstr(name, "libLLVM") != nullptr || std::strstr(name, "_dri.so") != nullptr ||
+                 std::strstr(name, "libgallium") != nullptr)) {
+                dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinGlDriverModules() {}
+#endif
+
+// SDL video, and with it the GL library, starts once and stays up for the process:
+// drivers keep process-wide state, and unloading and reloading them for each window
+// (tests make many) costs time and leaks inside the driver. The first window picks the
+// video driver.
+void StartVideo(bool headless) {
+    static bool started = false;
+    if (started) return;
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw RenderError(std::string("cannot start SDL video") + (headless ? " (offscreen driver)" : "") +
+                          ": " + SDL_GetError());
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        throw RenderError(std::string("cannot load OpenGL: ") + SDL_GetError());
+    }
+    started = true;
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : _headless(options.headless) {
+    const DriverAllocations driver;
+    StartVideo(_headless);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!_headless) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (_window == nullptr) {
+        throw RenderError("cannot open a " + std::to_string(options.width) + "x" +
+                          std::to_string(options.height) + " window: " + SDL_GetError());
+    }
+    _context = SDL_GL_CreateContext(_window);
+    if (_context == nullptr) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(_window);
+        throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    PinGlDriverModules();
+    // Vsync where the driver offers it; the app's frame cap covers the rest.
+    if (options.vsync && !_headless) SDL_GL_SetSwapInterval(1);
+    if (_headless) SDL_GL_SetSwapInterval(0);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _glRenderer = renderer != nullptr ? renderer : "unknown";
+    Log::Info("Window: " + std::to_string(DrawableWidth()) + "x" + std::to_string(DrawableHeight()) + " on " +
+              _glRenderer + (_headless ? " (offscreen)" : ""));
+    UpdateScreen();
+}
+
+Window::~Window() {
+    const DriverAllocations driver;
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+}
+
+int Window::DrawableWidth() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return width;
+}
+
+int Window::DrawableHeight() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return height;
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(_window);
+}
+
+void Window::UpdateScreen() const {
+    Screen::SetSize(DrawableWidth(), DrawableHeight());
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
+        Screen::SetDpi(dpi);
+}
+
+void Window::PumpEvents(Engine& engine, const std::function<void(const SDL_Event&)>& forward) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) engine.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!_paused) {
+                        _paused = true;
+                        engine.NotifyApplicationPause(true);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (_paused) {
+                        _paused = false;
+                        engine.NotifyApplicationPause(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateScreen();
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (forward) forward(event);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+constexpr int WIDTH = 90;
+constexpr int HEIGHT = 160;
+
+// Renders offscreen on whatever GL the machine has (software on a machine without a
+// GPU); a machine where GL cannot start fails in SetUp with the reason.
+class RendererTest : public testing_support::EngineTest {
+protected:
+    void ConfigureEngine(engine::EngineOptions& options) override {
+        options.render = true;
+        options.windowWidth = WIDTH;
+        options.windowHeight = HEIGHT;
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        renderer = GetEngine().GetSystem<engine::Renderer>();
+        ASSERT_NE(renderer, nullptr);
+        camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        camera->GetGameObject().SetTag("MainCamera");
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(BLUE);
+        camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    }
+
+    engine::MeshRenderer* AddBox(const Vector3& position, engine::Material* material, float scale = 1.0f) {
+        auto* box = engine::GameObject::Create("Box")->AddComponent<engine::MeshRenderer>();
+        box->GetTransform().SetPosition(position);
+        box->GetTransform().SetLocalScale(Vector3(scale));
+        box->SetSharedMaterial(material);
+        return box;
+    }
+
+    Color ScreenPixel(int x, int yFromBottom) {
+        const std::unique_ptr<engine::Texture> pixels = renderer->ReadScreenPixels();
+        return pixels->GetPixel(x, pixels->Height() - 1 - yFromBottom);
+    }
+
+    static void ExpectColor(const Color& actual, const Color& expected, float tolerance = 0.03f) {
+        EXPECT_NEAR(actual.r, expected.r, tolerance);
+        EXPECT_NEAR(actual.g, expected.g, tolerance);
+        EXPECT_NEAR(actual.b, expected.b, tolerance);
+    }
+
+    static constexpr Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
+    static constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+    engine::Renderer* renderer = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, FlatUnlitBoxCoversTheCentreAndTheClearColourTheRest) {
+    engine::Material unlit("Unlit/Color");
+    unlit.SetMainColor(RED);
+    AddBox({0.0f, 0.0f, 0.0f}, &unlit, 2.0f);
+    StepFrames(1);
+    ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), RED);
+    ExpectColor(ScreenPixel(2, 2), BLUE);
+    EXPECT_EQ(renderer->LastFrameStats().cameras, 1);
+}
+
+TEST_F(RendererTest, ToonShadingShowsTheMainColourTowardsTheSunAndTheShadeColourAway) {
+    engine::RenderSettings::SetSunDirection({1.0f, 0.0f, 0.0f});  // light travels to +X
+    engine::Material toon;
+    toon.SetMainColor(RED);
+    toon.SetColor("_SColor", Color(0.0f, 1.0f, 0.0f, 1.0f));
+    auto* sphere = AddBox({0.0f, 0.0f, 0.0f}, &toon, 4.0f);
+    sphere->SetPrimitive(engine::PrimitiveType::Sphere);
+    StepFrames(1);
+    ExpectColor(ScreenPixel(WIDTH / 2 - 20, HEIGHT / 2), RED);                // faces -X, lit
+    ExpectColor(ScreenPixel(WIDTH / 2 + 20, HEIGHT / 2), Color(0, 1, 0, 1));  // faces +X, shaded
+}
+
+TEST_F(RendererTest, FadeMaterialBlendsOverWhatIsBehindAndSkipsDepthWrites) {
+    engine::Material fade("Unlit/Color");
+    fade.SetMainColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    fade.SetInt("_SrcBlend", 5);
+    fade.SetInt("_DstBlend", 10);
+    fade.SetInt("_ZWrite", 0);
+    fade.SetRenderQueue(3000);
+    AddBox({0.0f, 0.0f, 0.0f}, &fade, 2.0f);
+    StepFrames(1);
+    ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), Color(0.5f, 0.0f, 0.5f, 1.0f), 0.05f);
+}
+
+TEST_F(RendererTest, BoxesSharingAMaterialStateDrawInOneCallWhateverTheirColours) {
+    engine::Material shared;
+    for (int i = 0; i < 12; ++i) {
+        engine::MeshRenderer* box =
+            AddBox({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0.0f}, &shared, 0.5f);
+        box->Material()->SetMainColor(Color(static_cast<float>(i) / 12.0f, 0.5f, 0.2f, 1.0f));  // own copies
+    }
+    StepFrames(1);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 12 * 12);
+}
+
+TEST_F(RendererTest, CullingMaskHidesLayersTheCameraDoesNotDraw) {
+    engine::Material unlit("Unlit/Color");
+    unlit.SetMainColor(RED);
+    AddBox({0.0f, 0.0f, 0.0f}, &unlit, 2.0f)->GetGameObject().SetLayer(5);
+    camera->SetCullingMask(~(1 << 5));
+    StepFrames(1);
+    ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), BLUE);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 0);
+}
+
+TEST_F(RendererTest, RenderTextureCameraRendersOnlyWhileEnabled) {
+    engine::Material unlit("Unlit/Color");
+    unlit.SetMainColor(RED);
+    AddBox({50.0f, 0.0f, 0.0f}, &unlit, 2.0f);
+    auto* preview = engine::GameObject::Create("Preview")->AddComponent<engine::Camera>();
+    preview->GetTransform().SetPosition({50.0f, 0.0f, -5.0f});
+    preview->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    preview->SetBackgroundColor(Color(1.0f));
+    engine::RenderTexture texture(64, 64);
+    preview->SetTargetTexture(&texture);
+
+    StepFrames(1);
+    const uint64_t rendered = texture.RenderedFrame();
+    EXPECT_GT(rendered, 0u);
+    ExpectColor(renderer->ReadPixels(texture)->GetPixel(32, 32), RED);
+    ExpectColor(renderer->ReadPixels(texture)->GetPixel(1, 1), Color(1.0f));
+
+    preview->SetEnabled(false);
+    unlit.SetMainColor(Color(0.0f, 1.0f, 0.0f, 1.0f));
+    StepFrames(3);
+    EXPECT_EQ(texture.RenderedFrame(), rendered);
+    ExpectColor(renderer->ReadPixels(texture)->GetPixel(32, 32), RED);  // what it drew last
+
+    preview->SetEnabled(true);
+    StepFrames(1);
+    ExpectColor(renderer->ReadPixels(texture)->GetPixel(32, 32), Color(0.0f, 1.0f, 0.0f, 1.0f));
+}
+
+TEST_F(RendererTest, SkyFogAndOutlineChangeWhatTheScreenShows) {
+    engine::Material sky("Skybox/Gradient");
+    sky.SetColor("_TopColor", Color(1.0f, 0.0f, 0.0f, 1.0f));
+    sky.SetColor("_EquatorColor", Color(0.0f, 1.0f, 0.0f, 1.0f));
+    sky.SetColor("_BottomColor", Color(0.0f, 0.0f, 1.0f, 1.0f));
+    engine::RenderSettings::SetSkybox(&sky);
+    camera->SetClearFlags(engine::CameraClearFlags::Skybox);
+    camera->SetFieldOfView(90.0f);
+    engine::Material white("Unlit/Color");
+    engine::MeshRenderer* box = AddBox({0.0f, 0.0f, 0.0f}, &white, 2.0f);
+    auto* outline = box->GetGameObject().AddComponent<engine::Outline>();
+    outline->SetOutlineColor(Color(1.0f, 0.0f, 1.0f, 1.0f));
+    outline->SetOutlineWidth(4.0f);
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    engine::RenderSettings::SetFogDistances(0.0f, 20.0f);  // the box, 9 away, about half fogged
+    StepFrames(1);
+
+    EXPECT_GT(ScreenPixel(WIDTH / 2, HEIGHT - 2).r, 0.6f);  // the sky's top above
+    EXPECT_GT(ScreenPixel(WIDTH / 2, 2).b, 0.6f);           // its bottom below
+    const Color centre = ScreenPixel(WIDTH / 2, HEIGHT / 2);
+    EXPECT_NEAR(centre.r, 0.55f, 0.08f);
+    const float halfBox = 1.0f / 9.0f * (HEIGHT / 2.0f);  // the box's half width on screen
+    const Color rim = ScreenPixel(WIDTH / 2 + static_cast<int>(halfBox) + 2, HEIGHT / 2);
+    ExpectColor(rim, Color(1.0f, 0.0f, 1.0f, 1.0f));
+
+    outline->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_LT(ScreenPixel(WIDTH / 2 + static_cast<int>(halfBox) + 2, HEIGHT / 2).b, 0.5f);
+}
+
+TEST_F(RendererTest, DrawListsDrawOverTheSceneInSortOrderInsideTheirClip) {
+    engine::DrawList2D back;
+    back.AddRect({0, 0}, {WIDTH, HEIGHT}, RED);
+    engine::DrawList2D front;
+    front.SetClip(engine::ScreenRect{0, 0, 20, 20});
+    front.AddRect({0, 0}, {40, 40}, Color(0.0f, 1.0f, 0.0f, 1.0f));
+    const int provider = renderer->AddFrameProvider([&](engine::Renderer& r) { r.Submit2D(front, 10); });
+    renderer->Submit2D(back, 0);
+    StepFrames(1);
+    ExpectColor(ScreenPixel(5, 5), Color(0.0f, 1.0f, 0.0f, 1.0f));
+    ExpectColor(ScreenPixel(30, 30), RED);  // outside the clip
+    renderer->RemoveFrameProvider(provider);
+    StepFrames(1);  // lists last one frame
+    ExpectColor(ScreenPixel(5, 5), BLUE);
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrame) {
+    engine::Material unlit("Unlit/Color");
+    AddBox({0.0f, 0.0f, 0.0f}, &unlit, 2.0f);
+    const std::string path = testing::TempDir() + "renderer-test-shot.png";
+    std::remove(path.c_str());
+    renderer->RequestScreenshot(path);
+    StepFrames(1);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    unsigned char signature[8] = {};
+    EXPECT_EQ(std::fread(signature, 1, 8, file), 8u);
+    std::fclose(file);
+    EXPECT_EQ(signature[1], 'P');
+    EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
