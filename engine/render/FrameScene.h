@@ -11,14 +11,14 @@ class MeshRenderer;
 class LineRenderer;
 class TrailRenderer;
 class ParticleSystem;
-class Outline;
+class OutlineHighlight;
 
 struct FrameScene {
     std::vector<MeshRenderer*> meshes;
     std::vector<LineRenderer*> lines;
     std::vector<TrailRenderer*> trails;
     std::vector<ParticleSystem*> particles;
-    std::vector<Outline*> outlines;
+    std::vector<OutlineHighlight*> outlines;
 
     static FrameScene Collect(Engine& engine);
 };

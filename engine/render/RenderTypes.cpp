@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
+#include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
@@ -18,7 +18,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.RegisterComponent<LineRenderer>();
     registry.RegisterComponent<TrailRenderer>();
     registry.RegisterComponent<ParticleSystem>();
-    registry.RegisterComponent<Outline>();
+    registry.RegisterComponent<OutlineHighlight>();
     AddProcessResetHook(&RenderSettings::Reset);
 }
 

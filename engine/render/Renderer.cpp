@@ -20,7 +20,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
+#include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
@@ -106,7 +106,7 @@ Renderer::Renderer(const WindowOptions& options) : _window(std::make_unique<Wind
     _dynamicProgram =
         std::make_unique<GlProgram>("Effects", shaders::DYNAMIC_VERTEX, shaders::SURFACE_FRAGMENT);
     _outlineProgram =
-        std::make_unique<GlProgram>("Outline", shaders::OUTLINE_VERTEX, shaders::SOLID_FRAGMENT);
+        std::make_unique<GlProgram>("OutlineHighlight", shaders::OUTLINE_VERTEX, shaders::SOLID_FRAGMENT);
     _skyProgram = std::make_unique<GlProgram>("Skybox/Gradient", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT);
     _uiProgram = std::make_unique<GlProgram>("UI", shaders::UI_VERTEX, shaders::UI_FRAGMENT);
     _particleTexture = MakeParticleTexture();
@@ -382,7 +382,7 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
 
     // Outlines: the meshes' back faces pushed out, so only a rim shows around them.
     std::map<const Mesh*, std::vector<MeshInstance>> outlined;
-    for (const Outline* outline : scene.outlines) {
+    for (const OutlineHighlight* outline : scene.outlines) {
         for (const MeshRenderer* renderer :
              outline->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
             if (!renderer->Enabled() || !camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;

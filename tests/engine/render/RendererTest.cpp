@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Outline.h"
+#include "engine/render/OutlineHighlight.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -156,7 +156,7 @@ TEST_F(RendererTest, SkyFogAndOutlineChangeWhatTheScreenShows) {
     camera->SetFieldOfView(90.0f);
     engine::Material white("Unlit/Color");
     engine::MeshRenderer* box = AddBox({0.0f, 0.0f, 0.0f}, &white, 2.0f);
-    auto* outline = box->GetGameObject().AddComponent<engine::Outline>();
+    auto* outline = box->GetGameObject().AddComponent<engine::OutlineHighlight>();
     outline->SetOutlineColor(Color(1.0f, 0.0f, 1.0f, 1.0f));
     outline->SetOutlineWidth(4.0f);
     engine::RenderSettings::SetFog(true);

@@ -1,15 +1,16 @@
 #pragma once
 // An outline highlight around every mesh renderer on this object and below it, drawn as
-// a shell pushed out along the normals by a width in screen pixels, behind the meshes.
+// a shell pushed out from the mesh centre by a width in screen pixels, behind the meshes.
+// (The UI text effect of the same family is engine::Outline.)
 // Enabled and disabled like any component.
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-class Outline final : public Component {
+class OutlineHighlight final : public Component {
 public:
-    CHOPPER_COMPONENT(Outline)
+    CHOPPER_COMPONENT(OutlineHighlight)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
         Field(v, "_outlineColor", _outlineColor);
