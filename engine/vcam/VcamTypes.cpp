@@ -1,5 +1,6 @@
 #include "engine/vcam/VcamTypes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/ImpulseSource.h"
