@@ -39,7 +39,7 @@ protected:
         chopper->GetTransform().SetParent(&carrier->GetTransform(), false);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
-                GameObject* chip = MakeSphere({.name = "Chip" + std::to_string(chips.size()),
+                GameObject* chip = MakeSphere({.name = std::string("Chip").append(std::to_string(chips.size())),
                                                .position = {0.9f * (static_cast<float>(column) - 1.5f),
                                                             -0.9f * static_cast<float>(row), 0},
                                                .layer = CHIP_LAYER,

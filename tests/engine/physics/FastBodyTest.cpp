@@ -65,7 +65,7 @@ TEST_F(FastBodyTest, DamageAreaOfABulletThatPassesThroughStillTouches) {
     Physics::IgnoreLayerCollision(BULLET_LAYER, CHIP_LAYER);
     std::vector<GameObject*> row;
     for (int i = 0; i < 3; ++i) {
-        row.push_back(MakeSphere({.name = "Block" + std::to_string(i),
+        row.push_back(MakeSphere({.name = std::string("Block").append(std::to_string(i)),
                                   .position = {0, 0, 1.0f * static_cast<float>(i)},
                                   .layer = CHIP_LAYER,
                                   .body = BodyKind::Kinematic}));

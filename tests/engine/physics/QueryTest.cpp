@@ -31,7 +31,7 @@ TEST_F(QueryTest, OverlapSphereFindsOnlyTheMaskedLayersTriggersIncluded) {
     // One collider per layer 12..18 around the origin, all within reach.
     for (int layer = 12; layer <= 18; ++layer) {
         const float angle = static_cast<float>(layer) * 0.9f;
-        MakeSphere({.name = "L" + std::to_string(layer),
+        MakeSphere({.name = std::string("L").append(std::to_string(layer)),
                     .position = {std::cos(angle) * 0.8f, std::sin(angle) * 0.8f, 0},
                     .layer = layer,
                     .body = layer == 14 ? BodyKind::Kinematic : BodyKind::None,
