@@ -1,8 +1,12 @@
 #include "app/App.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "app/RunReport.h"
 #include "engine/EngineSetup.h"
@@ -11,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "game/GameTypes.h"
 #include "game/debug/DebugMenuController.h"
 
@@ -58,6 +64,9 @@ int RunApp(const AppOptions& given) {
         engineOptions.dataPath = options.dataDir;
         engineOptions.headless = options.headless;
         engineOptions.seed = options.seed;
+        engineOptions.render = !options.noRender;
+        engineOptions.windowWidth = options.windowWidth;
+        engineOptions.windowHeight = options.windowHeight;
         std::unique_ptr<engine::Engine> engine = engine::CreateEngine(engineOptions);
         if (options.sendAnalytics) game::DebugMenuController::SetSendAnalyticsEvent(true);
         engine::RunStartupHooks();
@@ -72,12 +81,51 @@ int RunApp(const AppOptions& given) {
                           options.scene);
         engine->LoadSceneNow(options.scene);
 
+        engine::Renderer* renderer = engine->GetSystem<engine::Renderer>();
+        engine::InputSystem& input = *engine->GetSystem<engine::InputSystem>();
+        if (renderer != nullptr && options.debugPhysics) {
+            renderer->AddFrameProvider(
+                [physics = engine->GetSystem<engine::PhysicsWorld>()](engine::Renderer& r) {
+                    std::vector<engine::DebugLine> lines;
+                    physics->DebugLines(lines);
+                    for (const engine::DebugLine& line : lines)
+                        r.DrawLine(line.from, line.to, line.color);
+                });
+        }
+        const auto forwardEvent = [&input](const SDL_Event& event) {
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.CancelAllTouches();
+            }
+            input.HandleSdlEvent(event);
+        };
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point last = Clock::now();
         int64_t frames = 0;
         while (!engine->QuitRequested()) {
             if (options.frames && frames >= *options.frames) break;
             if (options.gameSeconds && engine->GetTime().time >= *options.gameSeconds - 1e-9) break;
-            engine->Frame(static_cast<float>(options.frameDt));
+            if (renderer != nullptr && !options.screenshot.empty() && frames + 1 == options.screenshotFrame) {
+                renderer->RequestScreenshot(options.screenshot);
+            }
+            if (options.headless) {
+                engine->Frame(static_cast<float>(options.frameDt));
+            } else {
+                renderer->GetWindow().PumpEvents(*engine, forwardEvent);
+                // The real clock, held to the target frame rate where vsync does not.
+                const int target = engine::Application::TargetFrameRate();
+                if (target > 0)
+                    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+                const Clock::time_point now = Clock::now();
+                engine->Frame(std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
             ++frames;
+        }
+        if (!options.screenshot.empty() && frames < options.screenshotFrame) {
+            std::cerr << "chopper: --screenshot-frame " << options.screenshotFrame << ": the run ended after "
+                      << frames << " frames\n";
+            engine::Log::CloseFile();
+            return 2;
         }
         engine->NotifyApplicationQuit();
         engine::Log::Info("chopper stopped after " + std::to_string(frames) + " frames");
@@ -91,6 +139,10 @@ int RunApp(const AppOptions& given) {
         std::cerr << "chopper: " << error.what() << "\n";
         engine::Log::CloseFile();
         return 2;
+    } catch (const engine::RenderError& error) {
+        std::cerr << "chopper: cannot draw: " << error.what() << " (--no-render runs without drawing)\n";
+        engine::Log::CloseFile();
+        return 1;
     }
     engine::Log::CloseFile();
     return 0;

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +35,17 @@ std::string DefaultContentDir(const char* argv0) {
     return CHOPPER_INSTALLED_CONTENT_DIR;
 }
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &separator, &h, &rest) != 3) return false;
+    if ((separator != 'x' && separator != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"chopper: arm a wobbly helicopter and fight through arena phases"};
     cli.set_version_flag("--version", std::string("chopper ") + engine::Application::Version());
@@ -51,6 +63,13 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Send analytics reports in a development build too (release builds always send)");
     cli.add_option("--input-script", options.inputScript,
                    "Replay touches from FILE: lines of \"time action x y\" (down, move, up, cancel)");
+    std::string window;
+    cli.add_option("--window", window, "Window size in pixels, WxH (default 540x1170)");
+    cli.add_flag("--no-render", options.noRender, "Skip drawing entirely (no GL)");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of a frame to FILE");
+    cli.add_option("--screenshot-frame", options.screenshotFrame,
+                   "The frame --screenshot takes, from 1 (default 1)");
+    cli.add_flag("--debug-physics", options.debugPhysics, "Draw the physics shapes as lines");
     cli.add_option("--report", options.report,
                    "At exit, write FILE: frames run, game seconds, last scene and game event counts (JSON)");
     try {
@@ -78,6 +97,12 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
         if (fs::is_directory(options.report)) badReport = "--report " + options.report + ": is a folder";
         if (!badReport.empty()) bad = badReport.c_str();
     }
+    if (!window.empty() && !ParseWindowSize(window, options.windowWidth, options.windowHeight)) {
+        bad = "--window must be WxH, each from 64 to 8192 (like 540x1170)";
+    }
+    if (options.screenshotFrame < 1) bad = "--screenshot-frame must be 1 or more";
+    if (!options.screenshot.empty() && options.noRender)
+        bad = "--screenshot needs rendering; drop --no-render";
     if (bad != nullptr) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;

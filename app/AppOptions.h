@@ -19,6 +19,12 @@ struct AppOptions {
     bool sendAnalytics = false;  // development builds send analytics reports only when asked
     std::string inputScript;     // touches replayed at game times
     std::string report;          // a JSON summary written at exit; none when empty
+    int windowWidth = 540;       // portrait by default
+    int windowHeight = 1170;
+    bool noRender = false;        // no GL at all: pure simulation
+    std::string screenshot;       // a PNG of frame screenshotFrame; none when empty
+    int64_t screenshotFrame = 1;  // counted from 1
+    bool debugPhysics = false;    // draw the physics shapes as lines
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };
@@ -26,6 +32,9 @@ enum class ParseResult { Run, ExitOk, ExitError };
 // Parses argv into options; on --help or --version prints and asks to exit 0; on a bad
 // value prints one line to stderr and asks to exit 2.
 ParseResult ParseOptions(int argc, char** argv, AppOptions& options);
+
+// "540x1170" into a width and height; false (and nothing set) when malformed or out of range.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 std::string DefaultDataDir();
 std::string DefaultContentDir(const char* argv0);

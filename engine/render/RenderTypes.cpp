@@ -8,6 +8,8 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTextureTarget.h"
+#include "engine/render/SceneLook.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.RegisterComponent<TrailRenderer>();
     registry.RegisterComponent<ParticleSystem>();
     registry.RegisterComponent<OutlineHighlight>();
+    registry.RegisterComponent<SceneLook>();
+    registry.RegisterComponent<RenderTextureTarget>();
     AddProcessResetHook(&RenderSettings::Reset);
 }
 

@@ -180,6 +180,7 @@ void Renderer::CollectProviders() {
 void Renderer::OnRender() {
     const DriverAllocations driver;
     _stats = {};
+    CollectProviders();
     const FrameScene scene = FrameScene::Collect(Engine::Instance());
     for (const Camera* camera : Camera::AllCameras()) {
         RenderCamera(*camera, scene);
@@ -194,7 +195,6 @@ void Renderer::OnRender() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    CollectProviders();
     Draw2D();
     _lists.clear();
     _lines.clear();

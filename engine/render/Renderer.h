@@ -8,8 +8,8 @@
 // lines, trails, particles with blending) sorted back to front, then debug lines.
 //
 // 2D drawing: canvases either submit lists directly (Submit2D, before the render step of
-// the frame) or register a frame provider, which the renderer calls inside its render
-// step, after the 3D cameras and before drawing the 2D lists. Lists draw by ascending sort
+// the frame) or register a frame provider, which the renderer calls at the start of its
+// render step (providers may also add this frame's debug lines). Lists draw by ascending sort
 // order, in submission order within one order, and are dropped after the frame.
 
 #include <functional>
