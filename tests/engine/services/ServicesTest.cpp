@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/ContentError.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Localization.h"
@@ -20,7 +21,7 @@ using ServicesTest = testing_support::EngineTest;
 
 TEST_F(ServicesTest, TermsFollowTheCurrentLanguageAndFallBackToEnglishThenTheKey) {
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
-    EXPECT_THAT(Localization::Languages(), ElementsAre("English", "French"));
+    EXPECT_THAT(Localization::Languages(), ElementsAre("English", "French", "German"));
     EXPECT_EQ(Localization::GetTerm("Generic/Level"), "Level");
 
     EXPECT_TRUE(Localization::SetCurrentLanguage("French"));
@@ -31,6 +32,16 @@ TEST_F(ServicesTest, TermsFollowTheCurrentLanguageAndFallBackToEnglishThenTheKey
 
     EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
     EXPECT_EQ(Localization::CurrentLanguage(), "French");
+}
+
+TEST_F(ServicesTest, ABrokenTermTableNamesTheFileAndTheTerm) {
+    Localization::SetCurrentLanguage("German");
+    try {
+        Localization::GetTerm("Generic/Level");
+        ADD_FAILURE() << "a number passed as a term";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("German.json: _terms.Generic/Level: expected text"));
+    }
 }
 
 TEST_F(ServicesTest, ImpactsAreRecordedOnlyWhileTheSwitchIsOnButVibrationAlways) {
