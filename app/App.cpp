@@ -17,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/SafeArea.h"
 #include "game/GameTypes.h"
 #include "game/debug/DebugMenuController.h"
 
@@ -75,6 +76,7 @@ int RunApp(const AppOptions& given) {
                       << "/scenes\n";
             return 2;
         }
+        if (!options.safeArea.empty()) engine::Screen::SetSafeArea(*engine::ParseSafeArea(options.safeArea));
         if (!options.inputScript.empty())
             engine->GetSystem<engine::InputSystem>()->SetScript(engine::LoadInputScript(options.inputScript));
         engine::Log::Info("chopper " + std::string(engine::Application::Version()) + " starting scene " +

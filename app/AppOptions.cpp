@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/SafeArea.h"
 
 namespace app {
 
@@ -72,6 +73,9 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--debug-physics", options.debugPhysics, "Draw the physics shapes as lines");
     cli.add_option("--report", options.report,
                    "At exit, write FILE: frames run, game seconds, last scene and game event counts (JSON)");
+    cli.add_option(
+        "--safe-area", options.safeArea,
+        "The screen's safe area as X,Y,W,H pixels from the bottom-left (default: the whole window)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -103,6 +107,8 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     if (options.screenshotFrame < 1) bad = "--screenshot-frame must be 1 or more";
     if (!options.screenshot.empty() && options.noRender)
         bad = "--screenshot needs rendering; drop --no-render";
+    if (!options.safeArea.empty() && !engine::ParseSafeArea(options.safeArea))
+        bad = "--safe-area must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
     if (bad != nullptr) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;

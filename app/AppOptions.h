@@ -25,6 +25,7 @@ struct AppOptions {
     std::string screenshot;       // a PNG of frame screenshotFrame; none when empty
     int64_t screenshotFrame = 1;  // counted from 1
     bool debugPhysics = false;    // draw the physics shapes as lines
+    std::string safeArea;         // "x,y,width,height" in pixels; the whole window when empty
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };

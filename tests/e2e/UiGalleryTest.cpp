@@ -24,4 +24,18 @@ TEST(UiGalleryTest, TheGalleryLoadsAndTakesTouches) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(UiGalleryTest, TheSafeAreaOptionIsCheckedAndTaken) {
+    const std::string dir = testing_support::MakeTempDir("ui-safe-area");
+    for (const char* bad : {"1,2,3", "0,80,1080,-5", "a,b,c,d", "0,80,1080,2170,9"}) {
+        const auto result =
+            RunChopper({"--headless", "--frames", "1", "--data-dir", dir, "--safe-area", bad});
+        EXPECT_EQ(result.exitCode, 2) << bad;
+        EXPECT_NE(result.err.find("--safe-area"), std::string::npos) << result.err;
+    }
+    const auto good = RunChopper({"--headless", "--scene", "UIGallery", "--frames", "3", "--data-dir", dir,
+                                  "--safe-area", "0,80,540,1000"});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -155,6 +155,10 @@ TEST_F(RectTransformTest, SafeAreaAnchorsOfATallPhone) {
     EXPECT_EQ(panel->AnchorMin(), anchors.min);
     Screen::ClearSafeArea();
     EXPECT_EQ(SafeAreaAnchors(Screen::SafeArea(), 1080, 2340).max, Vector2(1, 1));
+    ASSERT_TRUE(ParseSafeArea("0,80,1080,2170"));
+    EXPECT_EQ(ParseSafeArea(" 0, 80 ,1080,2170 ")->height, 2170.0f);
+    EXPECT_FALSE(ParseSafeArea("0,80,1080"));
+    EXPECT_FALSE(ParseSafeArea("0,80,0,2170"));
 }
 
 }  // namespace
