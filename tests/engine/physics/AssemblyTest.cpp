@@ -2,31 +2,26 @@
 // a stiff spring to a carrier body. It must hold together, follow the carrier and settle.
 #include <gmock/gmock.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/SpringJoint.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
-using testing_support::EngineTest;
 
 constexpr int CHIP_LAYER = 13;
 constexpr int COCKPIT_LAYER = 14;
 constexpr int32_t JOINABLE_MASK = 0x26000;
 
-class AssemblyTest : public EngineTest {
+class AssemblyTest : public PhysicsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        TypeRegistry::Instance().RegisterComponent<ContactLog>();
+        PhysicsTest::SetUp();
         Build();
     }
-    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
 
     // 4 x 3 blocks 0.9 apart (radius 0.5, so neighbours overlap) under a cockpit, all
     // kinematic under the carrier, then activated the way a chopper does it.
@@ -39,11 +34,12 @@ protected:
         chopper->GetTransform().SetParent(&carrier->GetTransform(), false);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
-                GameObject* chip = MakeSphere({.name = std::string("Chip").append(std::to_string(chips.size())),
-                                               .position = {0.9f * (static_cast<float>(column) - 1.5f),
-                                                            -0.9f * static_cast<float>(row), 0},
-                                               .layer = CHIP_LAYER,
-                                               .body = BodyKind::Kinematic});
+                GameObject* chip =
+                    MakeSphere({.name = std::string("Chip").append(std::to_string(chips.size())),
+                                .position = {0.9f * (static_cast<float>(column) - 1.5f),
+                                             -0.9f * static_cast<float>(row), 0},
+                                .layer = CHIP_LAYER,
+                                .body = BodyKind::Kinematic});
                 chip->GetTransform().SetParent(&chopper->GetTransform());
                 chips.push_back(chip);
             }
@@ -66,14 +62,7 @@ protected:
                  Physics::OverlapSphere(chip->GetTransform().Position(), radius, JOINABLE_MASK)) {
                 Rigidbody* target = near->AttachedRigidbody();
                 if (target == nullptr || target == own) continue;
-                auto* joint = chip->AddComponent<HingeJoint>();
-                joint->SetConnectedBody(target);
-                joint->SetAxis({0, 0, 1});
-                joint->SetUseSpring(true);
-                joint->SetSpring({0, 0, 0});
-                joint->SetUseLimits(true);
-                joint->SetLimits({-90, 90, 0.1f});
-                joint->SetEnableCollision(false);
+                AddBlockHinge(chip, target);
                 ++jointCount;
             }
         }

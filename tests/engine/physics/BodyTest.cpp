@@ -1,25 +1,15 @@
 // Rigid bodies: gravity, forces, freezes, kinematic moves and pose write-back.
 #include <gmock/gmock.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
-using testing_support::EngineTest;
 
-class BodyTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TypeRegistry::Instance().RegisterComponent<ContactLog>();
-    }
-    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
-};
+using BodyTest = PhysicsTest;
 
 TEST_F(BodyTest, GravityPullsSimulatedBodiesAndWritesTheirPoseBack) {
     GameObject* falling = MakeSphere({.name = "Falling", .gravity = true});

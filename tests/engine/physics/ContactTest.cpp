@@ -5,23 +5,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
 using testing::ElementsAre;
-using testing_support::EngineTest;
 
-class ContactTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TypeRegistry::Instance().RegisterComponent<ContactLog>();
-    }
-    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
-};
+using ContactTest = PhysicsTest;
 
 TEST_F(ContactTest, TriggerBeginsOncePerOverlapAndEndsOnLeaving) {
     GameObject* zone = MakeSphere({.name = "Zone", .radius = 1.0f, .body = BodyKind::None, .trigger = true});

@@ -2,29 +2,20 @@
 // through a block without a contact or trigger callback.
 #include <gmock/gmock.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
-using testing_support::EngineTest;
 
 constexpr int CHIP_LAYER = 13;
 constexpr int DAMAGE_AREA_LAYER = 15;
 constexpr int BULLET_LAYER = 16;
 
-class FastBodyTest : public EngineTest {
+class FastBodyTest : public PhysicsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TypeRegistry::Instance().RegisterComponent<ContactLog>();
-    }
-    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
-
     // A bullet as the game builds one: a body with a solid sphere and a damage area child.
     GameObject* FireBullet(const Vector3& from, const Vector3& velocity) {
         GameObject* bullet =

@@ -1,45 +1,22 @@
 // Hinge and spring joints as the chopper uses them.
 #include <gmock/gmock.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/SpringJoint.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
-using testing_support::EngineTest;
 
-class JointTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TypeRegistry::Instance().RegisterComponent<ContactLog>();
-    }
-    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
-
-    // As a body chip sets up its joint, one property after another.
-    static HingeJoint* Hinge(GameObject* from, Rigidbody* to) {
-        auto* joint = from->AddComponent<HingeJoint>();
-        joint->SetConnectedBody(to);
-        joint->SetAxis({0, 0, 1});
-        joint->SetUseSpring(true);
-        joint->SetSpring({0, 0, 0});
-        joint->SetUseLimits(true);
-        joint->SetLimits({-90, 90, 0.1f});
-        joint->SetEnableCollision(false);
-        return joint;
-    }
-};
+using JointTest = PhysicsTest;
 
 TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
     GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
     GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}, .gravity = true});
-    HingeJoint* joint = Hinge(arm, anchor->GetComponent<Rigidbody>());
+    HingeJoint* joint = AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
     joint->SetAnchor({-1, 0, 0});  // the hinge sits at the anchor body's centre
     float lowest = 0.0f;
     for (int i = 0; i < 250; ++i) {
@@ -53,6 +30,18 @@ TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
     EXPECT_LT(lowest, -80.0f);  // it swung down to the limit
     EXPECT_LT(arm->GetTransform().Position().y, -0.9f);
     EXPECT_TRUE(Contacts(arm).events.empty());  // joined bodies do not collide
+}
+
+TEST_F(JointTest, HingeSpringTurnsTowardsItsTargetAngle) {
+    GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+    GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}});
+    HingeJoint* joint = AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
+    joint->SetAnchor({-1, 0, 0});
+    joint->SetSpring({20, 2, 45});
+    Step(250);
+    EXPECT_NEAR(joint->Angle(), 45.0f, 2.0f);
+    const Vector3 p = arm->GetTransform().Position();
+    EXPECT_NEAR(std::atan2(std::abs(p.y), p.x) * RAD_TO_DEG, 45.0f, 2.0f);
 }
 
 TEST_F(JointTest, SpringPullsTheBodyBackToWhereItWasJoined) {
@@ -84,7 +73,7 @@ TEST_F(JointTest, SpringPullsTheBodyBackToWhereItWasJoined) {
 TEST_F(JointTest, DestroyingAJointFreesTheBodiesAtTheEndOfTheFrame) {
     GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
     GameObject* block = MakeSphere({.name = "Block", .position = {1, 0, 0}, .gravity = true});
-    HingeJoint* joint = Hinge(block, anchor->GetComponent<Rigidbody>());
+    HingeJoint* joint = AddBlockHinge(block, anchor->GetComponent<Rigidbody>());
     joint->SetLimits({0, 0, 0});
     Step(20);
     EXPECT_NEAR(block->GetTransform().Position().y, 0.0f, 0.05f);

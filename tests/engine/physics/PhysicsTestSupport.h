@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/EngineTest.h"
 
 namespace physics_test {
 
@@ -67,6 +70,30 @@ inline engine::GameObject* MakeSphere(const SphereSpec& spec) {
 
 inline ContactLog& Contacts(engine::GameObject* object) {
     return *object->GetComponent<ContactLog>();
+}
+
+// A fresh engine per test with the recorder registered; Step runs fixed steps of 0.02 s.
+class PhysicsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::TypeRegistry::Instance().RegisterComponent<ContactLog>();
+    }
+    void Step(int steps = 1) { StepFrames(steps, 0.02f); }
+};
+
+// A hinge set up the way a chopper's block sets up each of its joints, one property after
+// another: local z axis, a spring of nothing, limits of +-90 degrees, no collision.
+inline engine::HingeJoint* AddBlockHinge(engine::GameObject* from, engine::Rigidbody* to) {
+    auto* joint = from->AddComponent<engine::HingeJoint>();
+    joint->SetConnectedBody(to);
+    joint->SetAxis({0, 0, 1});
+    joint->SetUseSpring(true);
+    joint->SetSpring({0, 0, 0});
+    joint->SetUseLimits(true);
+    joint->SetLimits({-90, 90, 0.1f});
+    joint->SetEnableCollision(false);
+    return joint;
 }
 
 }  // namespace physics_test

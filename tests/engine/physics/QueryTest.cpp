@@ -1,24 +1,15 @@
 // Overlap and ray queries by layer mask.
 #include <gmock/gmock.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
-#include "support/EngineTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
-using testing_support::EngineTest;
 
-class QueryTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TypeRegistry::Instance().RegisterComponent<ContactLog>();
-    }
-};
+using QueryTest = PhysicsTest;
 
 std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
     std::vector<std::string> names;
