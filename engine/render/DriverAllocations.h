@@ -20,7 +20,8 @@ public:
         __lsan_enable();
     }
 #else
-    DriverAllocations() = default;
+    DriverAllocations() {}  // user-provided, so a scope holding one is not an unused variable
+    ~DriverAllocations() {}
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
