@@ -116,8 +116,22 @@ void Field(FieldVisitor& visitor, const char* name, T& value);
 
 namespace detail {
 
+// The scene object itself, and its components in order; defined with GameObject so
+// that field declarations need no more than this header.
+Object* AsObject(GameObject& owner);
+std::vector<Object*> ComponentsOf(GameObject& owner);
+
 template <class T>
-Object* PickComponentFrom(GameObject& owner);
+Object* PickComponentFrom(GameObject& owner) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return AsObject(owner);
+    } else {
+        for (Object* component : ComponentsOf(owner)) {
+            if (dynamic_cast<T*>(component) != nullptr) return component;
+        }
+        return nullptr;
+    }
+}
 
 template <class T>
 class HandleField final : public ReferenceField {

@@ -56,6 +56,21 @@ Component* GameObject::AddComponent(std::string_view typeName) {
     return raw;
 }
 
+namespace detail {
+
+Object* AsObject(GameObject& owner) {
+    return &owner;
+}
+
+std::vector<Object*> ComponentsOf(GameObject& owner) {
+    std::vector<Object*> components;
+    for (Component* component : owner.GetComponents<Component>())
+        components.push_back(component);
+    return components;
+}
+
+}  // namespace detail
+
 GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     Engine::Instance().VisitSceneRoots([&](GameObject& root) {

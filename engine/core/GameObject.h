@@ -135,20 +135,6 @@ T* FindObjectOfType();
 template <class T>
 std::vector<T*> FindObjectsOfType();
 
-namespace detail {
-
-template <class T>
-Object* PickComponentFrom(GameObject& owner) {
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return &owner;
-    } else if constexpr (std::is_base_of_v<Object, T>) {
-        return owner.GetComponent<T>();
-    } else {
-        return dynamic_cast<Object*>(owner.GetComponent<T>());
-    }
-}
-
-}  // namespace detail
 }  // namespace engine
 
 #include "engine/core/Engine.h"
