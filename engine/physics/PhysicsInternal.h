@@ -48,6 +48,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;  // static colliders and triggers only
     btTransform local;                          // pose relative to the body (static: world)
     uint64_t poseVersion = 0;                   // static colliders: transform version last synced
+    Vector3 scale{1.0f};                        // lossy scale the shape was built for
     int layer = 0;
     bool placed = false;
     bool shapeDirty = true;

@@ -451,6 +451,7 @@ struct PhysicsWorld::Impl {
         const btTransform pose = ColliderPoseOf(collider);
         cs.body = FindBody(collider);
         cs.poseVersion = collider.GetTransform().PoseVersion();
+        cs.scale = collider.GetTransform().LossyScale();
         const int32_t group = static_cast<int32_t>(1u << cs.layer);
         const int32_t mask = static_cast<int32_t>(layerMasks[static_cast<size_t>(cs.layer)]);
         if (cs.body != nullptr) {
@@ -596,6 +597,15 @@ struct PhysicsWorld::Impl {
 
     // --- the step ---
 
+    // A collider whose object was rescaled by hand gets a new shape; true when it did.
+    bool RefitIfScaled(ColliderState& cs) {
+        if (cs.collider->GetTransform().LossyScale() == cs.scale) return false;
+        cs.shapeDirty = true;
+        if (BodyState* body = Unplace(cs)) RebuildBody(*body);
+        Place(cs);
+        return true;
+    }
+
     // Takes in everything game code changed since the last step or query.
     void Sync() {
         for (auto& cs : colliders) {
@@ -612,6 +622,10 @@ struct PhysicsWorld::Impl {
             // with which they push; a simulated body moved by hand is teleported.
             if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
             aabbsStale = true;
+            for (auto* list : {&state->solids, &state->triggers}) {
+                for (ColliderState* cs : std::vector<ColliderState*>(*list))
+                    RefitIfScaled(*cs);
+            }
         }
         if (!pendingColliders.empty()) {
             std::vector<ColliderState*> pending;
@@ -632,6 +646,7 @@ struct PhysicsWorld::Impl {
                 cs->object->setWorldTransform(cs->body->body->getWorldTransform() * cs->local);
             } else if (cs->collider->GetTransform().PoseVersion() != cs->poseVersion) {
                 cs->poseVersion = cs->collider->GetTransform().PoseVersion();
+                if (RefitIfScaled(*cs)) continue;
                 cs->local = ColliderPoseOf(*cs->collider);
                 cs->object->setWorldTransform(cs->local);
                 aabbsStale = true;

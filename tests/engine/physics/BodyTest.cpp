@@ -3,6 +3,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -141,6 +142,33 @@ TEST_F(BodyTest, WorldRadiusFollowsTheLargestLossyScaleAxis) {
     EXPECT_FLOAT_EQ(child->GetComponent<SphereCollider>()->WorldRadius(), 1.5f);
     EXPECT_EQ(Physics::OverlapSphere({0, 1.45f, 0}, 0.01f).size(), 1u);
     EXPECT_TRUE(Physics::OverlapSphere({0, 1.6f, 0}, 0.01f).empty());
+}
+
+TEST_F(BodyTest, RescalingAColliderByHandRefitsItsShape) {
+    GameObject* post = MakeSphere({.name = "Post", .body = BodyKind::None});
+    EXPECT_EQ(Physics::OverlapSphere({0.9f, 0, 0}, 0.1f).size(), 0u);
+    post->GetTransform().SetLocalScale(VECTOR3_ONE * 2.0f);
+    EXPECT_EQ(Physics::OverlapSphere({0.9f, 0, 0}, 0.1f).size(), 1u);
+
+    GameObject* ball = MakeSphere({.name = "Ball", .position = {10, 0, 0}, .body = BodyKind::Kinematic});
+    Step();
+    ball->GetTransform().SetLocalScale(VECTOR3_ONE * 3.0f);
+    EXPECT_EQ(Physics::OverlapSphere({11.4f, 0, 0}, 0.1f).size(), 1u);
+}
+
+TEST_F(BodyTest, DebugLinesOutlineCollidersAndJoints) {
+    GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+    GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}});
+    AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<BoxCollider>();
+    Step();
+    std::vector<DebugLine> lines;
+    PhysicsWorld::Instance().DebugLines(lines);
+    // Two spheres of three circles each, a box of 12 edges and one hinge axis.
+    EXPECT_EQ(lines.size(), 2u * 3u * 16u + 12u + 1u);
+    for (const DebugLine& line : lines)
+        EXPECT_LT(glm::length(line.to - line.from), 1.01f);
 }
 
 }  // namespace
