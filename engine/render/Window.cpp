@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/SystemInfo.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -96,9 +97,32 @@ Window::Window(const WindowOptions& options) : _headless(options.headless) {
     if (_headless) SDL_GL_SetSwapInterval(0);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     _glRenderer = renderer != nullptr ? renderer : "unknown";
+    DescribeGraphicsDevice(_glRenderer);
     Log::Info("Window: " + std::to_string(DrawableWidth()) + "x" + std::to_string(DrawableHeight()) + " on " +
               _glRenderer + (_headless ? " (offscreen)" : ""));
     UpdateScreen();
+}
+
+// What the GL driver tells of the device, for the machine rating: shader level 50 (model
+// 5.0) from GL 4.3 with compute, 40 from GL 3.3; memory where the driver reports it.
+void Window::DescribeGraphicsDevice(const std::string& rendererName) {
+    GraphicsDeviceInfo info;
+    info.deviceName = rendererName;
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    const int version = major * 10 + minor;
+    info.shaderLevel = version >= 43 ? 50 : version >= 40 ? 46 : version >= 33 ? 40 : 30;
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        GLint kilobytes = 0;
+        glGetIntegerv(0x9047, &kilobytes);  // GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX
+        info.memoryMb = kilobytes / 1024;
+    } else if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        GLint free[4] = {0, 0, 0, 0};
+        glGetIntegerv(0x87FC, free);  // GL_TEXTURE_FREE_MEMORY_ATI
+        info.memoryMb = free[0] / 1024;
+    }
+    SystemInfo::SetGraphics(info);
 }
 
 Window::~Window() {

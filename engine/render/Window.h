@@ -40,6 +40,7 @@ public:
     void PumpEvents(Engine& engine, const std::function<void(const SDL_Event&)>& forward);
 
 private:
+    static void DescribeGraphicsDevice(const std::string& rendererName);  // into SystemInfo
     void UpdateScreen() const;
 
     SDL_Window* _window = nullptr;
