@@ -43,8 +43,11 @@ TEST(ShippedSettingsTest, EveryRecordLoadsWithTheRowsTheGameExpects) {
 
     const auto& biomes = GameSetting::Biome()->Biomes();
     ASSERT_EQ(biomes.size(), 4u);
-    for (size_t i = 0; i < biomes.size(); ++i)
+    for (size_t i = 0; i < biomes.size(); ++i) {
         EXPECT_EQ(static_cast<size_t>(biomes[i].Biome()), i) << "in the order of the environment children";
+        ASSERT_NE(biomes[i].SkyBoxMat(), nullptr);
+        EXPECT_EQ(biomes[i].SkyBoxMat()->Shader(), "Skybox/Gradient");
+    }
 
     EXPECT_EQ(GameSetting::Skin()->CharSkins().size(), 2u);
     EXPECT_EQ(GameSetting::Skin()->BodySkins().size(), 1u);
