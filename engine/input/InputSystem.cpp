@@ -70,6 +70,25 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
                              WindowToScreen(event.button.windowID, event.button.x, event.button.y));
             break;
         }
+        case SDL_TEXTINPUT:
+            QueueText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    QueueKey(TextKey::Backspace);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    QueueKey(TextKey::Return);
+                    break;
+                case SDLK_ESCAPE:
+                    QueueKey(TextKey::Escape);
+                    break;
+                default:
+                    break;
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAllTouches();
             break;
@@ -80,6 +99,14 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
 
 void InputSystem::QueueTouch(TouchAction action, int64_t rawFinger, const Vector2& position) {
     _queue.push_back({Device::Finger, action, rawFinger, position});
+}
+
+void InputSystem::QueueText(std::string utf8) {
+    if (!utf8.empty()) _textQueue.push_back({std::move(utf8), TextKey::None});
+}
+
+void InputSystem::QueueKey(TextKey key) {
+    if (key != TextKey::None) _textQueue.push_back({"", key});
 }
 
 void InputSystem::QueueMouseMove(const Vector2& position) {
@@ -125,6 +152,8 @@ void InputSystem::QueueScriptEvents() {
 }
 
 void InputSystem::OnFrameBegin() {
+    _frameText.swap(_textQueue);
+    _textQueue.clear();
     std::erase_if(_touches, [](const TrackedTouch& tracked) {
         return tracked.touch.phase == TouchPhase::Ended || tracked.touch.phase == TouchPhase::Canceled;
     });

@@ -26,11 +26,13 @@ public:
 
     // Raw input, applied at the start of the next frame. Positions are screen pixels from
     // the bottom-left.
-    void HandleSdlEvent(const SDL_Event& event);  // finger and mouse events; others ignored
+    void HandleSdlEvent(const SDL_Event& event);  // finger, mouse and typing events; others ignored
     void QueueTouch(TouchAction action, int64_t rawFinger, const Vector2& position);
     void QueueMouseMove(const Vector2& position);
     void QueueMouseButton(int button, bool down, const Vector2& position);
-    void CancelAllTouches();  // the window lost focus: every finger down is cancelled
+    void QueueText(std::string utf8);  // typed text (SDL text events)
+    void QueueKey(TextKey key);        // an editing key went down
+    void CancelAllTouches();           // the window lost focus: every finger down is cancelled
     // Replays a script at its game times, as touches and as the left mouse button (the way
     // a touch screen drives the mouse too).
     void SetScript(InputScript script);
@@ -45,7 +47,8 @@ public:
     bool GetMouseButtonDown(int button) const;  // went down in this frame
     bool GetMouseButtonUp(int button) const;    // went up in this frame
     Vector2 MousePosition() const { return _mousePosition; }
-    std::optional<Vector2> PointerPosition(int pointerId) const;  // mouse or a finger down
+    std::optional<Vector2> PointerPosition(int pointerId) const;            // mouse or a finger down
+    const std::vector<TextInput>& FrameText() const { return _frameText; }  // typing of this frame, in order
 
     // Whether a pointer is over a UI element: the UI event system answers once it registers.
     void SetPointerOverUiQuery(std::function<bool(int pointerId)> query) {
@@ -85,6 +88,8 @@ private:
     InputScript _script;
     size_t _scriptNext = 0;
     std::function<bool(int)> _pointerOverUi;
+    std::vector<TextInput> _textQueue;
+    std::vector<TextInput> _frameText;
 };
 
 }  // namespace engine

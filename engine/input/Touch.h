@@ -3,6 +3,7 @@
 // of the screen.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/math/Math.h"
 
@@ -19,6 +20,13 @@ struct Touch {
 
 // What a finger did, as the window or an input script reports it.
 enum class TouchAction { Down, Move, Up, Cancel };
+
+// Typing for a text box: a piece of text, or one of the editing keys.
+enum class TextKey { None, Backspace, Return, Escape };
+struct TextInput {
+    std::string text;  // UTF-8; empty for a key
+    TextKey key = TextKey::None;
+};
 
 // The pointer id of the mouse in pointer queries; fingers use their finger id.
 inline constexpr int MOUSE_POINTER_ID = -1;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem(InputSystem* input) {
+UiSystem::UiSystem(InputSystem* input) : _input(input) {
     if (input == nullptr) return;
     _events.SetPointerSource([input] {
         PointerSample sample;
@@ -55,6 +55,16 @@ void UiSystem::OnFrameBegin() {
     ConnectRenderer();
     UpdateCanvases();
     _events.ProcessPointerSource();
+    if (_input == nullptr) return;
+    for (const TextInput& typed : _input->FrameText()) {
+        if (typed.key == TextKey::None) {
+            _events.SubmitText(typed.text);
+        } else {
+            _events.SubmitKey(typed.key == TextKey::Backspace ? UiKey::Backspace
+                              : typed.key == TextKey::Return  ? UiKey::Return
+                                                              : UiKey::Escape);
+        }
+    }
 }
 
 void UiSystem::OnRender() {

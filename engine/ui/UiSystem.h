@@ -13,7 +13,8 @@ class InputSystem;
 class UiSystem final : public IEngineSystem {
 public:
     // With an input system the pointer is its first finger, or else its left mouse
-    // button, and its pointer-over-UI query is answered here.
+    // button, its typing goes to the selected text box, and its pointer-over-UI query is
+    // answered here.
     explicit UiSystem(InputSystem* input = nullptr);
 
     void OnFrameBegin() override;
@@ -28,6 +29,7 @@ private:
 
     EventSystem _events;
     int _rendererProvider = 0;
+    InputSystem* _input = nullptr;
 };
 
 }  // namespace engine

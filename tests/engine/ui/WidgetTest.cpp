@@ -1,6 +1,7 @@
 // Toggles, sliders, dropdowns, input fields and the scroll-snap page list: handler rules
 // and pointer behaviour.
 #include "UiFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollSnap.h"
@@ -201,6 +202,20 @@ TEST_F(InputFieldTest, EditingEndsWithReturnOrCancelsWithEscape) {
     EXPECT_EQ(label->GetText(), "7125");
     Events().SubmitText("1");  // no longer editing
     EXPECT_EQ(field->GetText(), "7125");
+}
+
+TEST_F(InputFieldTest, TypingFromTheInputSystemReachesTheFieldBeingEdited) {
+    InputSystem& input = *GetEngine().GetSystem<InputSystem>();
+    input.QueueText("42");  // nothing is being edited yet
+    StepFrames(1);
+    Tap({0, 0});
+    input.QueueText("50");
+    input.QueueKey(TextKey::Backspace);
+    input.QueueText("1");
+    input.QueueKey(TextKey::Return);
+    StepFrames(1);
+    EXPECT_EQ(field->GetText(), "51");
+    EXPECT_EQ(ends, std::vector<std::string>{"51"});
 }
 
 TEST_F(InputFieldTest, CharacterLimitAndSignRules) {
