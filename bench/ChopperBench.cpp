@@ -1,0 +1,48 @@
+// The chopper sandbox fight, headless without rendering: game seconds simulated per
+// wall-clock second (target: at least 100, release) and the process's peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "engine/EngineSetup.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr double MAX_GAME_SECONDS = 120.0;
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void BM_ChopperSandboxFight(benchmark::State& state) {
+    game::RegisterGameTypes(TypeRegistry::Instance());
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    for (auto _ : state) {
+        ResetEngineProcessState();
+        EngineOptions options;
+        options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
+        options.seed = static_cast<uint32_t>(state.iterations() + 1);
+        auto engine = CreateEngine(options);
+        engine->LoadSceneNow("ChopperSandbox");
+        const auto start = std::chrono::steady_clock::now();
+        while (!engine->QuitRequested() && engine->GetTime().time < MAX_GAME_SECONDS)
+            engine->Frame(FRAME_SECONDS);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += engine->GetTime().time;
+    }
+    state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+    state.counters["game_s_per_fight"] = gameSeconds / static_cast<double>(state.iterations());
+    state.counters["peak_MB"] = PeakMemoryMegabytes();
+}
+BENCHMARK(BM_ChopperSandboxFight)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

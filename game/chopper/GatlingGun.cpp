@@ -1,0 +1,46 @@
+#include "game/chopper/GatlingGun.h"
+
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+void GatlingGun::VisitFields(engine::FieldVisitor& v) {
+    ChopperGun::VisitFields(v);
+    Field(v, "_bulletStartPositions", _bulletStartPositions);
+    Field(v, "_gunModel", _gunModel);
+}
+
+void GatlingGun::StartAction() {
+    ChopperGun::StartAction();
+    if (_rotateTween) _rotateTween->Rewind();
+    StartSpin();
+}
+
+void GatlingGun::StartPreviewAction() {
+    ChopperGun::StartPreviewAction();
+    StartSpin();
+}
+
+bool GatlingGun::IsSpinning() const {
+    return _rotateTween && _rotateTween->IsPlaying();
+}
+
+Muzzle GatlingGun::PickMuzzle() const {
+    if (!_bulletStartPositions || _bulletStartPositions->ChildCount() == 0)
+        return {GetTransform().Position(), GetTransform().Forward()};
+    const engine::Transform* muzzle =
+        _bulletStartPositions->GetChild(engine::Random::Range(0, _bulletStartPositions->ChildCount()));
+    return {muzzle->Position(), muzzle->Forward()};
+}
+
+void GatlingGun::StartSpin() {
+    if (!_gunModel) return;
+    const engine::Vector3 euler = _gunModel->EulerAnglesWorld();
+    _rotateTween = engine::Tweens::Rotate(*_gunModel, euler + engine::Vector3{0.0f, 0.0f, -360.0f},
+                                          SPIN_SECONDS, engine::RotateMode::FastBeyond360)
+                       .SetEase(engine::Ease::Linear)
+                       .SetLoops(-1, engine::LoopType::Restart);
+}
+
+}  // namespace game

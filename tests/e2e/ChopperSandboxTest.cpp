@@ -1,0 +1,40 @@
+// The chopper sandbox fight, run for real: it ends by itself with exactly one pilot down.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "support/RunBinary.h"
+
+namespace {
+
+int EventCount(const std::string& report, const std::string& name) {
+    std::smatch match;
+    const std::regex pattern("\"" + name + "\": ([0-9]+)");
+    return std::regex_search(report, match, pattern) ? std::stoi(match[1]) : -1;
+}
+
+TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
+    const std::string dir = testing_support::MakeTempDir("chopper-sandbox");
+    for (const char* seed : {"1", "7"}) {
+        const std::string report = dir + "/report-" + seed + ".json";
+        const auto result =
+            testing_support::RunChopper({"--headless", "--scene", "ChopperSandbox", "--seed", seed,
+                                         "--report", report, "--data-dir", dir, "--game-seconds", "240"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::ifstream file(report);
+        std::stringstream stream;
+        stream << file.rdbuf();
+        const std::string text = stream.str();
+        const int deaths = EventCount(text, "PlayerDeath") + EventCount(text, "EnemyDeath");
+        EXPECT_EQ(deaths, 1) << "seed " << seed << ": " << text;
+        std::smatch seconds;
+        ASSERT_TRUE(std::regex_search(text, seconds, std::regex("\"gameSeconds\": ([0-9.]+)")));
+        EXPECT_LT(std::stod(seconds[1]), 239.0) << "the driver quits after the death, not the time limit";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
