@@ -20,9 +20,9 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
     const std::string dir = testing_support::MakeTempDir("chopper-sandbox");
     for (const char* seed : {"1", "7"}) {
         const std::string report = dir + "/report-" + seed + ".json";
-        const auto result =
-            testing_support::RunChopper({"--headless", "--scene", "ChopperSandbox", "--seed", seed,
-                                         "--report", report, "--data-dir", dir, "--game-seconds", "240"});
+        const auto result = testing_support::RunChopper({"--headless", "--no-render", "--scene",
+                                                         "ChopperSandbox", "--seed", seed, "--report", report,
+                                                         "--data-dir", dir, "--game-seconds", "240"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         std::ifstream file(report);
         std::stringstream stream;
