@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -37,6 +38,16 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2
     const Vector3 local = transform.InverseTransformPoint(origin + direction * distance);
     localPoint = {local.x, local.y};
     return true;
+}
+
+bool ScreenPointToLocalPoint(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
+                             Vector2& localPoint) {
+    if (camera == nullptr) {
+        const Matrix4x4* none = nullptr;
+        return ScreenPointToLocalPointInRectangle(rect, screenPoint, none, localPoint);
+    }
+    const Matrix4x4 viewProjection = camera->ViewProjectionMatrix();
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, &viewProjection, localPoint);
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,

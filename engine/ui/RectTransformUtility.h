@@ -9,11 +9,15 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 // False when the ray runs parallel to the rectangle or meets it behind the camera.
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                         const Matrix4x4* viewProjection, Vector2& localPoint);
+// The same through a camera (its view-projection); a null camera means a screen-space canvas.
+bool ScreenPointToLocalPoint(const RectTransform& rect, const Vector2& screenPoint, const Camera* camera,
+                             Vector2& localPoint);
 bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
                                   const Matrix4x4* viewProjection = nullptr);
 // The screen point of a world position seen through a view-projection matrix.

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
@@ -47,6 +48,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.RegisterComponent<InputField>();
     registry.RegisterComponent<ScrollSnap>();
     registry.RegisterComponent<EventTrigger>();
+    registry.RegisterComponent<ColorPicker>();
     registry.RegisterComponent<GridLayoutGroup>();
     registry.RegisterComponent<HorizontalLayoutGroup>();
     registry.RegisterComponent<VerticalLayoutGroup>();

@@ -1,5 +1,6 @@
 // Anchors, pivots, sizes and conversions of rect transforms; the canvas scaler; the safe area.
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SafeArea.h"
 
@@ -103,6 +104,16 @@ TEST_F(RectTransformTest, ScreenToLocalThroughACameraMeetsTheRectanglePlane) {
     EXPECT_NEAR(local.x, 1.0f, 1e-3f);
     EXPECT_NEAR(local.y, -1.5f, 1e-3f);
     EXPECT_NEAR(WorldToScreenPoint(viewProjection, {0, 0, 10}).x, 540.0f, 1e-3f);
+
+    // The same through a scene camera, as the build window's finger hint finds its target.
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetFieldOfView(60.0f);
+    const Vector3 screenPoint = camera->WorldToScreenPoint({1, -1.5f, 10});
+    ASSERT_TRUE(ScreenPointToLocalPoint(*object->GetComponent<RectTransform>(),
+                                        {screenPoint.x, screenPoint.y}, camera, local));
+    EXPECT_NEAR(local.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(local.y, -1.5f, 1e-3f);
 }
 
 TEST_F(RectTransformTest, ScalerFitsTheReferenceResolutionAtTwoWindowSizes) {

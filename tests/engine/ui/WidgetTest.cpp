@@ -2,6 +2,7 @@
 // and pointer behaviour.
 #include "UiFixture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollSnap.h"
@@ -87,6 +88,33 @@ TEST_F(WidgetTest, SliderFillAndHandleFollowTheValue) {
     EXPECT_EQ(handle->GetTransform().LocalPosition().x, 0.0f);
     slider->SetValue(1.0f);
     EXPECT_EQ(handle->GetTransform().LocalPosition().x, 200.0f);
+}
+
+TEST_F(WidgetTest, ColourPickerSlidersSetTheColourAndTellListeners) {
+    Slider* sliders[3];
+    for (int i = 0; i < 3; ++i) {
+        Image* track =
+            MakeGraphic("Channel" + std::to_string(i), nullptr, {0, 100.0f - 100.0f * i}, {400, 40});
+        sliders[i] = track->GetGameObject().AddComponent<Slider>();
+    }
+    Image* swatch = MakeGraphic("Swatch", nullptr, {0, 300}, {100, 100});
+    auto* picker = GameObject::Create("Picker")->AddComponent<ColorPicker>();
+    picker->SetSliders(sliders[0], sliders[1], sliders[2]);
+    picker->SetPreview(swatch);
+    std::vector<Color> heard;
+    picker->OnColorChanged().AddListener([&](const Color& color) { heard.push_back(color); });
+
+    picker->SetColorWithoutNotify({0.2f, 0.4f, 0.6f, 1.0f});
+    EXPECT_FLOAT_EQ(sliders[1]->Value(), 0.4f);
+    EXPECT_TRUE(heard.empty());
+    Events().PointerDown(Screen({200, 100}));  // the red slider's right end
+    Events().PointerUp(Screen({200, 100}));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], Color(1.0f, 0.4f, 0.6f, 1.0f));
+    EXPECT_EQ(swatch->GetColor(), heard[0]);
+    picker->OnColorChanged().RemoveAllListeners();  // the debug view's close button
+    picker->SetColor({0, 0, 0, 1});
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 class DropdownTest : public UiTest {
