@@ -312,7 +312,7 @@ def choppers():
             weapons=[("GatlingGun", 1, "left"), ("BasicGun", 4, "left"), ("Saw", 9, "left"),
                      ("DownwardGun", 14, "down"), ("UpwardGun", 3, "up"), ("GatlingGun", 13, "right")])
     boss2 = [(-SIDE - SPACING * i, 0) for i in range(3)] + [(SIDE + SPACING * i, 0) for i in range(3)] + \
-        row(BELOW, [-1, 0, 1]) + row(BELOW - SPACING, [-1, 0, 1]) + row(BELOW - 2 * SPACING, [-2, 0, 2]) + \
+        row(BELOW, [-1, 0, 1]) + row(BELOW - SPACING, [-1, 0, 1]) + row(BELOW - 2 * SPACING, [-1, 0, 1]) + \
         [(-3 * SPACING - SIDE + SPACING, SPACING)]
     chopper("Boss2", boss2, enemy=True, radius=6,
             weapons=[("Saw", 2, "left"), ("GatlingGun", 0, "left"), ("BasicGun", 13, "left"),

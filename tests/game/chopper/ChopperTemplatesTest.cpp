@@ -1,0 +1,87 @@
+// The shipped chopper templates: activated, every block is hinged into the chopper and
+// every weapon mount hangs on at least one block.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/EngineSetup.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/GameTypes.h"
+#include "game/chopper/Chopper.h"
+#include "game/chopper/ChopperWeapon.h"
+
+namespace {
+
+using namespace engine;
+
+class ChopperTemplatesTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ResetEngineProcessState();
+        game::RegisterGameTypes(TypeRegistry::Instance());
+        EngineOptions options;
+        options.contentPath = std::string(CHOPPER_TEST_CONTENT_DIR) + "/../../content";
+        _engine = CreateEngine(options);
+    }
+    void TearDown() override { _engine.reset(); }
+
+    std::unique_ptr<Engine> _engine;
+};
+
+// The bodies joined to the cockpit through any chain of the chips' hinges.
+std::set<const Rigidbody*> HeldBodies(const game::Chopper& chopper) {
+    std::set<const Rigidbody*> held{chopper.Cockpit()->Rb()};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& chip : chopper.BodyChips()) {
+            std::vector<const Rigidbody*> group{chip->Rb()};
+            for (const auto& joint : chip->ConnectedJoints()) {
+                if (joint) group.push_back(joint->ConnectedBody());
+            }
+            const bool touchesHeld = std::any_of(group.begin(), group.end(),
+                                                 [&](const Rigidbody* body) { return held.contains(body); });
+            if (!touchesHeld) continue;
+            for (const Rigidbody* body : group)
+                grew |= held.insert(body).second;
+        }
+    }
+    return held;
+}
+
+TEST_P(ChopperTemplatesTest, EveryBlockAndWeaponIsHeldOnceActivated) {
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->GetTransform().SetPosition({0.0f, 8.0f, 0.0f});
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* source = Resources::Load<GameObject>(std::string("Choppers/") + GetParam());
+    ASSERT_NE(source, nullptr);
+    GameObject* instance = Instantiate(*source, &carrier->GetTransform());
+    auto* chopper = instance->GetComponentInChildren<game::Chopper>();
+    ASSERT_NE(chopper, nullptr);
+    ASSERT_NE(chopper->Cockpit(), nullptr);
+    chopper->SetOwner(game::ChopperOwner::Enemy);
+    chopper->SetBodySkin(0);
+    _engine->Frame(1.0f / 60.0f);
+    chopper->ActivateBodies();
+
+    EXPECT_GE(chopper->BodyChips().size(), 6u);
+    const std::set<const Rigidbody*> held = HeldBodies(*chopper);
+    for (const auto& chip : chopper->BodyChips()) {
+        EXPECT_TRUE(held.contains(chip->Rb()))
+            << chip->GetGameObject().Name() << " is not joined to the cockpit";
+        EXPECT_NE(chip->BodyMesh(), nullptr);
+    }
+    for (const auto& weapon : chopper->AttachedWeapons()) {
+        const auto* mount = dynamic_cast<const game::ChopperWeapon*>(weapon.Get());
+        ASSERT_NE(mount, nullptr);
+        EXPECT_TRUE(held.contains(mount->Rb())) << mount->GetGameObject().Name() << " hangs on no block";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ChopperTemplatesTest,
+                         ::testing::Values("Player1", "Player2", "Player3", "EnemyTutorial", "Enemy1",
+                                           "Enemy2", "Boss1", "Boss2"));
+
+}  // namespace
