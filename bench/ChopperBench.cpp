@@ -26,11 +26,12 @@ void BM_ChopperSandboxFight(benchmark::State& state) {
     game::RegisterGameTypes(TypeRegistry::Instance());
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
+    uint32_t seed = 1;
     for (auto _ : state) {
         ResetEngineProcessState();
         EngineOptions options;
         options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
-        options.seed = static_cast<uint32_t>(state.iterations() + 1);
+        options.seed = seed++;  // a different fight each time
         auto engine = CreateEngine(options);
         engine->LoadSceneNow("ChopperSandbox");
         const auto start = std::chrono::steady_clock::now();
