@@ -240,6 +240,7 @@ struct PhysicsWorld::Impl {
         state->body->forceActivationState(DISABLE_DEACTIVATION);
         state->poseVersion = rigidbody.GetTransform().PoseVersion();
         state->previous = pose;
+        state->stepStart = pose;
         rigidbody._state = state.get();
         // Colliders at or below the body that were static or on a body above move to it.
         for (Collider* collider : rigidbody.GetGameObject().GetComponentsInChildren<Collider>()) {
@@ -297,6 +298,8 @@ struct PhysicsWorld::Impl {
             body.setAngularVelocity(btVector3(0, 0, 0));
             body.clearForces();
             body.setInterpolationWorldTransform(body.getWorldTransform());
+            state.stepStart = body.getWorldTransform();
+            state.kinematicMoved = false;
         }
         const RigidbodyConstraints freeze = rb.Constraints();
         auto axis = [&](RigidbodyConstraints flag) { return HasFlag(freeze, flag) ? 0.0f : 1.0f; };
@@ -504,6 +507,27 @@ struct PhysicsWorld::Impl {
         return std::max(ma, mb);
     }
 
+    // The joint frames in each body's space, from where the objects stand now: the joint
+    // holds them as they are (anchors are configured automatically).
+    static void ConfigureFrames(JointState& js) {
+        const Joint& joint = *js.joint;
+        const Transform& transform = joint.GetTransform();
+        const btTransform poseA = PoseOf(transform);
+        const Rigidbody* connected = joint.ConnectedBody();
+        const btTransform poseB =
+            connected != nullptr ? PoseOf(connected->GetTransform()) : btTransform::getIdentity();
+        const btVector3 anchor = ToBullet(transform.TransformPoint(joint.Anchor()));
+        btVector3 axis(0, 0, 1);
+        if (const auto* hinge = dynamic_cast<const HingeJoint*>(&joint)) {
+            const Vector3 local = hinge->Axis();
+            if (glm::length(local) > 1e-6f) axis = ToBullet(glm::normalize(local));
+        }
+        js.frameA.setOrigin(poseA.inverse() * anchor);
+        js.frameA.setRotation(shortestArcQuat(btVector3(0, 0, 1), axis));
+        js.frameB = poseB.inverse() * poseA * js.frameA;
+        js.configured = true;
+    }
+
     void BuildJoint(JointState& js) {
         DestroyConstraint(js);
         js.dirty = false;
@@ -522,21 +546,7 @@ struct PhysicsWorld::Impl {
         if (connected != nullptr && connected->_state == nullptr) return;  // until it is back
         BodyState* a = own->_state;
         BodyState* b = connected != nullptr ? connected->_state : nullptr;
-        const btTransform poseA = a->body->getWorldTransform();
-        const btTransform poseB = b != nullptr ? b->body->getWorldTransform() : btTransform::getIdentity();
-        if (!js.configured) {
-            const Transform& transform = joint.GetTransform();
-            const btVector3 anchor = ToBullet(transform.TransformPoint(joint.Anchor()));
-            btVector3 axis(0, 0, 1);
-            if (const auto* hinge = dynamic_cast<const HingeJoint*>(&joint)) {
-                const Vector3 local = hinge->Axis();
-                if (glm::length(local) > 1e-6f) axis = ToBullet(glm::normalize(local));
-            }
-            js.frameA.setOrigin(poseA.inverse() * anchor);
-            js.frameA.setRotation(shortestArcQuat(btVector3(0, 0, 1), axis));
-            js.frameB = poseB.inverse() * poseA * js.frameA;
-            js.configured = true;
-        }
+        if (!js.configured) ConfigureFrames(js);
         btRigidBody& bodyB = b != nullptr ? *b->body : btTypedConstraint::getFixedBody();
         auto constraint =
             std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, bodyB, js.frameA, js.frameB, RO_XYZ);
@@ -618,9 +628,13 @@ struct PhysicsWorld::Impl {
             btRigidBody& body = *state->body;
             const btTransform pose = PoseOf(transform);
             body.setWorldTransform(pose);
-            // Kinematic bodies keep their interpolation pose, so Bullet derives the speed
-            // with which they push; a simulated body moved by hand is teleported.
-            if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
+            // A simulated body moved by hand is teleported; a kinematic one travels there
+            // during the next step (queries see it there at once).
+            if (body.isKinematicObject()) {
+                state->kinematicMoved = true;
+            } else {
+                body.setInterpolationWorldTransform(pose);
+            }
             aabbsStale = true;
             for (auto* list : {&state->solids, &state->triggers}) {
                 for (ColliderState* cs : std::vector<ColliderState*>(*list))
@@ -668,13 +682,43 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // A kinematic body moved since the last step starts the step where it stood, with the
+    // speed that takes it to its new pose by the end: joints and contacts then move with it
+    // instead of trailing behind. Bullet derives that speed from the interpolation pose,
+    // so that is put as far behind the start as the target lies ahead.
+    void StartKinematicMoves() {
+        for (auto& state : bodies) {
+            if (!state->kinematicMoved) continue;
+            btRigidBody& body = *state->body;
+            const btTransform target = body.getWorldTransform();
+            const btTransform& start = state->stepStart;
+            const btQuaternion turn = target.getRotation() * start.getRotation().inverse();
+            btTransform behind(turn.inverse() * start.getRotation(),
+                               start.getOrigin() - (target.getOrigin() - start.getOrigin()));
+            body.setWorldTransform(start);
+            body.setInterpolationWorldTransform(behind);
+            state->stepStart = target;  // where it ends the step
+        }
+    }
+
+    void FinishKinematicMoves() {
+        for (auto& state : bodies) {
+            if (!state->kinematicMoved) continue;
+            state->kinematicMoved = false;
+            state->body->setWorldTransform(state->stepStart);
+            state->body->setInterpolationWorldTransform(state->stepStart);
+        }
+    }
+
     void Step(float seconds) {
         Sync();
+        StartKinematicMoves();
         for (auto& state : bodies) {
             state->previous = state->body->getWorldTransform();
             state->previousVelocity = state->body->getLinearVelocity();
         }
         world.stepSimulation(seconds, 0, seconds);
+        FinishKinematicMoves();
         aabbsStale = true;
         WriteBack();
         ++stamp;
@@ -1230,6 +1274,7 @@ void PhysicsWorld::Add(Joint& joint) {
     auto state = std::make_unique<JointState>();
     state->joint = &joint;
     joint._state = state.get();
+    Impl::ConfigureFrames(*state);
     _impl->joints.push_back(std::move(state));
     _impl->jointsDirty = true;
 }
@@ -1255,7 +1300,7 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 
 void PhysicsWorld::JointChanged(Joint& joint, bool reconfigure) {
     if (JointState* state = joint._state) {
-        if (reconfigure) state->configured = false;
+        if (reconfigure) Impl::ConfigureFrames(*state);
         state->dirty = true;
         _impl->jointsDirty = true;
     }

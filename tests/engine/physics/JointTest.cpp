@@ -82,4 +82,42 @@ TEST_F(JointTest, DestroyingAJointFreesTheBodiesAtTheEndOfTheFrame) {
     EXPECT_LT(block->GetTransform().Position().y, -0.5f);
 }
 
+TEST_F(JointTest, ChainOnABodyDrivenRoundACircleStaysLinked) {
+    GameObject* mover =
+        MakeSphere({.name = "Mover", .position = {1, 4, 0}, .radius = 0.3f, .body = BodyKind::Kinematic});
+    std::vector<GameObject*> links{mover};
+    for (int i = 1; i <= 5; ++i) {
+        GameObject* link = MakeSphere({.name = "Link",
+                                       .position = {1, 4 - 0.8f * static_cast<float>(i), 0},
+                                       .radius = 0.3f,
+                                       .gravity = true});
+        link->GetComponent<Rigidbody>()->SetMass(0.5f);
+        HingeJoint* joint = AddBlockHinge(link, links.back()->GetComponent<Rigidbody>());
+        joint->SetAnchor({0, 0.4f, 0});  // halfway to the link above
+        links.push_back(link);
+    }
+    // Each pivot, seen from the link below and from the one above, stays one point: the
+    // driven body carries the chain along instead of dragging it behind. Only the tip,
+    // whipping at several times the driver's speed, opens up a little for a moment.
+    float worst = 0.0f;
+    float total = 0.0f;
+    int samples = 0;
+    for (int i = 1; i <= 500; ++i) {
+        const float angle = 6.2831853f * 0.02f * static_cast<float>(i) / 3.0f;
+        mover->GetTransform().SetPosition({std::cos(angle), 4 + std::sin(angle), 0});
+        Step();
+        for (size_t k = 1; k < links.size(); ++k) {
+            const Vector3 below = links[k]->GetTransform().TransformPoint({0, 0.4f, 0});
+            const Vector3 above = links[k - 1]->GetTransform().TransformPoint({0, -0.4f, 0});
+            worst = std::max(worst, glm::length(below - above));
+            total += glm::length(below - above);
+            ++samples;
+        }
+        ASSERT_LT(links[1]->GetComponent<HingeJoint>()->Angle(), 95.0f);
+        ASSERT_GT(links[1]->GetComponent<HingeJoint>()->Angle(), -95.0f);
+    }
+    EXPECT_LT(total / static_cast<float>(samples), 0.01f);
+    EXPECT_LT(worst, 0.2f);
+}
+
 }  // namespace
