@@ -240,7 +240,6 @@ struct PhysicsWorld::Impl {
         state->body->forceActivationState(DISABLE_DEACTIVATION);
         state->poseVersion = rigidbody.GetTransform().PoseVersion();
         state->previous = pose;
-        state->stepStart = pose;
         rigidbody._state = state.get();
         // Colliders at or below the body that were static or on a body above move to it.
         for (Collider* collider : rigidbody.GetGameObject().GetComponentsInChildren<Collider>()) {
@@ -298,8 +297,6 @@ struct PhysicsWorld::Impl {
             body.setAngularVelocity(btVector3(0, 0, 0));
             body.clearForces();
             body.setInterpolationWorldTransform(body.getWorldTransform());
-            state.stepStart = body.getWorldTransform();
-            state.kinematicMoved = false;
         }
         const RigidbodyConstraints freeze = rb.Constraints();
         auto axis = [&](RigidbodyConstraints flag) { return HasFlag(freeze, flag) ? 0.0f : 1.0f; };
@@ -628,13 +625,10 @@ struct PhysicsWorld::Impl {
             btRigidBody& body = *state->body;
             const btTransform pose = PoseOf(transform);
             body.setWorldTransform(pose);
-            // A simulated body moved by hand is teleported; a kinematic one travels there
-            // during the next step (queries see it there at once).
-            if (body.isKinematicObject()) {
-                state->kinematicMoved = true;
-            } else {
-                body.setInterpolationWorldTransform(pose);
-            }
+            // Moves by hand teleport, as contacts and triggers expect; a kinematic body
+            // keeps its interpolation pose, from which Bullet derives the speed it pushes
+            // and drags its joints with.
+            if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
             aabbsStale = true;
             for (auto* list : {&state->solids, &state->triggers}) {
                 for (ColliderState* cs : std::vector<ColliderState*>(*list))
@@ -682,43 +676,13 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // A kinematic body moved since the last step starts the step where it stood, with the
-    // speed that takes it to its new pose by the end: joints and contacts then move with it
-    // instead of trailing behind. Bullet derives that speed from the interpolation pose,
-    // so that is put as far behind the start as the target lies ahead.
-    void StartKinematicMoves() {
-        for (auto& state : bodies) {
-            if (!state->kinematicMoved) continue;
-            btRigidBody& body = *state->body;
-            const btTransform target = body.getWorldTransform();
-            const btTransform& start = state->stepStart;
-            const btQuaternion turn = target.getRotation() * start.getRotation().inverse();
-            btTransform behind(turn.inverse() * start.getRotation(),
-                               start.getOrigin() - (target.getOrigin() - start.getOrigin()));
-            body.setWorldTransform(start);
-            body.setInterpolationWorldTransform(behind);
-            state->stepStart = target;  // where it ends the step
-        }
-    }
-
-    void FinishKinematicMoves() {
-        for (auto& state : bodies) {
-            if (!state->kinematicMoved) continue;
-            state->kinematicMoved = false;
-            state->body->setWorldTransform(state->stepStart);
-            state->body->setInterpolationWorldTransform(state->stepStart);
-        }
-    }
-
     void Step(float seconds) {
         Sync();
-        StartKinematicMoves();
         for (auto& state : bodies) {
             state->previous = state->body->getWorldTransform();
             state->previousVelocity = state->body->getLinearVelocity();
         }
         world.stepSimulation(seconds, 0, seconds);
-        FinishKinematicMoves();
         aabbsStale = true;
         WriteBack();
         ++stamp;
