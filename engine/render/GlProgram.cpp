@@ -10,9 +10,10 @@ namespace engine {
 
 namespace {
 
-GLuint Compile(const char* name, GLenum stage, const char* source) {
+GLuint Compile(const char* name, GLenum stage, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[] = {"#version 330 core\n", defines.c_str(), source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -29,9 +30,10 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+                     const std::string& defines) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, defines, vertexSource);
+    const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
     _program = glCreateProgram();
     glAttachShader(_program, vertex);
     glAttachShader(_program, fragment);

@@ -1,5 +1,5 @@
 #pragma once
-// A linked GLSL program with its uniform locations looked up once. Internal to the
+// A linked GLSL 3.30 program with its uniform locations looked up once. Internal to the
 // renderer; needs a current GL context.
 
 #include <map>
@@ -11,7 +11,9 @@ namespace engine {
 
 class GlProgram {
 public:
-    GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);  // throws RenderError
+    // Sources without a #version line; defines are "#define NAME VALUE" lines put before them.
+    GlProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+              const std::string& defines = {});  // throws RenderError
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

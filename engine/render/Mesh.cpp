@@ -176,6 +176,14 @@ Mesh::Mesh() {
 void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
     _vertices = std::move(vertices);
     _indices = std::move(indices);
+    Vector3 low(0.0f), high(0.0f);
+    if (!_vertices.empty()) low = high = _vertices.front().position;
+    for (const MeshVertex& vertex : _vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    _boundsCenter = (low + high) * 0.5f;
+    _boundsExtents = (high - low) * 0.5f;
     ++_version;
 }
 

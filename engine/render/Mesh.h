@@ -42,6 +42,8 @@ public:
     const std::vector<uint32_t>& Indices() const { return _indices; }
     void SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    const Vector3& BoundsCenter() const { return _boundsCenter; }    // of the vertices' box
+    const Vector3& BoundsExtents() const { return _boundsExtents; }  // its half sizes
 
     uint64_t Id() const { return _id; }  // unique for the process
     uint64_t Version() const { return _version; }
@@ -51,6 +53,8 @@ public:
 private:
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
+    Vector3 _boundsCenter{0.0f};
+    Vector3 _boundsExtents{0.0f};
     uint64_t _id = 0;
     uint64_t _version = 1;
 };

@@ -15,6 +15,7 @@
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/FrameScene.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/LineRenderer.h"
@@ -24,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/SurfacePrograms.h"
 #include "engine/render/SurfaceState.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -102,9 +104,7 @@ void Attribute(GLuint location, GLint size, GLsizei stride, size_t offset) {
 Renderer::Renderer(const WindowOptions& options) : _window(std::make_unique<Window>(options)) {
     const DriverAllocations driver;
     _cache = std::make_unique<GpuCache>();
-    _meshProgram = std::make_unique<GlProgram>("Toon", shaders::MESH_VERTEX, shaders::SURFACE_FRAGMENT);
-    _dynamicProgram =
-        std::make_unique<GlProgram>("Effects", shaders::DYNAMIC_VERTEX, shaders::SURFACE_FRAGMENT);
+    _surfaces = std::make_unique<SurfacePrograms>();
     _outlineProgram =
         std::make_unique<GlProgram>("OutlineHighlight", shaders::OUTLINE_VERTEX, shaders::SOLID_FRAGMENT);
     _skyProgram = std::make_unique<GlProgram>("Skybox/Gradient", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT);
@@ -134,8 +134,7 @@ Renderer::~Renderer() {
     const GLuint buffers[] = {_dynamicVertices, _dynamicIndices, _uiVertices, _uiIndices};
     glDeleteBuffers(4, buffers);
     _particleTexture.reset();
-    _meshProgram.reset();
-    _dynamicProgram.reset();
+    _surfaces.reset();
     _outlineProgram.reset();
     _skyProgram.reset();
     _uiProgram.reset();
@@ -228,18 +227,24 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
     }
     if (camera.ClearFlags() != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
     if (clear != 0) glClear(clear);
-    if (sky) DrawSky(camera);
 
     const Vector3 eye = camera.GetTransform().Position();
     const Vector3 right = camera.GetTransform().Right();
     const Vector3 up = camera.GetTransform().Up();
     const Matrix4x4 viewProjection = camera.ViewProjectionMatrix();
+    const Frustum frustum(viewProjection);
+    const auto inView = [&](const MeshRenderer& renderer) {
+        const Mesh& mesh = renderer.GetMesh();
+        return camera.DrawsLayer(renderer.GetGameObject().Layer()) &&
+               frustum.SeesBox(renderer.GetTransform().LocalToWorldMatrix(), mesh.BoundsCenter(),
+                               mesh.BoundsExtents());
+    };
 
     // Gather this camera's draws.
     std::vector<DrawItem> items;
     std::vector<DynamicGeometry> dynamics;
     for (MeshRenderer* renderer : scene.meshes) {
-        if (!camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;
+        if (!inView(*renderer)) continue;
         const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
         const float distance = glm::length(Vector3(model[3]) - eye);
         std::vector<Material*> materials = renderer->SharedMaterials();
@@ -318,19 +323,15 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
         return (a.mesh != nullptr ? a.mesh->Id() : 0) < (b.mesh != nullptr ? b.mesh->Id() : 0);
     });
 
-    const auto setCommon = [&](GlProgram& program, const SurfaceState& state) {
+    const int fogMode = RenderSettings::Fog() ? static_cast<int>(RenderSettings::GetFogMode()) + 1 : 0;
+    const auto setCommon = [&](SurfaceVertices vertices, const SurfaceState& state) -> GlProgram& {
+        GlProgram& program = _surfaces->Get(vertices, state, fogMode);
         program.Use();
         program.Set("uViewProjection", viewProjection);
         program.Set("uCameraPosition", eye);
-        program.Set("uLit", state.lit ? 1 : 0);
         program.Set("uSunDirection", RenderSettings::SunDirection());
-        program.Set("uHasTexture", state.texture != nullptr ? 1 : 0);
         program.Set("uMainTex", 0);
-        program.Set("uAlphaTest", state.alphaTest ? 1 : 0);
         program.Set("uCutoff", state.cutoff);
-        program.Set("uPremultiply", state.premultiply ? 1 : 0);
-        const bool fog = RenderSettings::Fog();
-        program.Set("uFogMode", fog ? static_cast<int>(RenderSettings::GetFogMode()) + 1 : 0);
         program.Set("uFogParams", Vector3(RenderSettings::FogStartDistance(),
                                           RenderSettings::FogEndDistance(), RenderSettings::FogDensity()));
         program.Set("uFogColor", RenderSettings::FogColor());
@@ -338,6 +339,7 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
         glBindTexture(GL_TEXTURE_2D,
                       state.texture != nullptr ? _cache->TextureId(*state.texture) : _cache->WhiteTexture());
         ApplyState(state);
+        return program;
     };
 
     std::vector<MeshInstance> batch;
@@ -357,13 +359,12 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
         for (size_t i = begin; i < end;) {
             const DrawItem& first = items[i];
             if (first.dynamic >= 0) {
-                setCommon(*_dynamicProgram, first.state);
-                _dynamicProgram->Set("uTint", first.instance.color);
+                setCommon(SurfaceVertices::Dynamic, first.state).Set("uTint", first.instance.color);
                 DrawDynamic(dynamics[static_cast<size_t>(first.dynamic)], GL_TRIANGLES);
                 ++i;
                 continue;
             }
-            setCommon(*_meshProgram, first.state);
+            setCommon(SurfaceVertices::Mesh, first.state);
             size_t j = i;
             while (j < end && items[j].dynamic < 0 && items[j].mesh == first.mesh &&
                    items[j].state == first.state) {
@@ -379,13 +380,14 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
                                          [](const DrawItem& item) { return item.state.Transparent(); }) -
                             items.begin());
     drawRange(0, opaqueEnd);
+    if (sky) DrawSky(camera);
 
     // Outlines: the meshes' back faces pushed out, so only a rim shows around them.
     std::map<const Mesh*, std::vector<MeshInstance>> outlined;
     for (const OutlineHighlight* outline : scene.outlines) {
         for (const MeshRenderer* renderer :
              outline->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
-            if (!renderer->Enabled() || !camera.DrawsLayer(renderer->GetGameObject().Layer())) continue;
+            if (!renderer->Enabled() || !inView(*renderer)) continue;
             MeshInstance instance =
                 InstanceOf(renderer->GetTransform().LocalToWorldMatrix(), outline->OutlineColor(),
                            Color(outline->OutlineWidth(), 0.0f, 0.0f, 0.0f));
@@ -422,7 +424,6 @@ void Renderer::DrawSky(const Camera& camera) {
     _skyProgram->Set("uBottom", sky.GetColor("_BottomColor"));
     _skyProgram->Set("uExponent",
                      sky.HasFloat("_Exponent") ? std::max(sky.GetFloat("_Exponent"), 0.01f) : 0.6f);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -430,8 +431,6 @@ void Renderer::DrawSky(const Camera& camera) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_stats.drawCalls;
     ++_stats.triangles;
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawDynamic(const DynamicGeometry& geometry, unsigned primitive) {
@@ -455,16 +454,12 @@ void Renderer::DrawDebugLines(const Camera& camera) {
         geometry.vertices.push_back({line.to, {}, line.color});
         geometry.indices.insert(geometry.indices.end(), {base, base + 1});
     }
-    SurfaceState state = SurfaceState::ForEffect(nullptr);
-    _dynamicProgram->Use();
-    _dynamicProgram->Set("uViewProjection", camera.ViewProjectionMatrix());
-    _dynamicProgram->Set("uCameraPosition", camera.GetTransform().Position());
-    _dynamicProgram->Set("uTint", Color(1.0f));
-    _dynamicProgram->Set("uLit", 0);
-    _dynamicProgram->Set("uHasTexture", 0);
-    _dynamicProgram->Set("uAlphaTest", 0);
-    _dynamicProgram->Set("uPremultiply", 0);
-    _dynamicProgram->Set("uFogMode", 0);
+    const SurfaceState state = SurfaceState::ForEffect(nullptr);
+    GlProgram& program = _surfaces->Get(SurfaceVertices::Dynamic, state, 0);
+    program.Use();
+    program.Set("uViewProjection", camera.ViewProjectionMatrix());
+    program.Set("uCameraPosition", camera.GetTransform().Position());
+    program.Set("uTint", Color(1.0f));
     ApplyState(state);
     DrawDynamic(geometry, GL_LINES);
 }

@@ -3,8 +3,8 @@
 // (render-texture cameras first, then the screen's by depth), then the 2D draw lists the
 // UI submitted, then writes a requested screenshot and presents the frame.
 //
-// Within a camera: the sky or clear colour, opaque meshes grouped by material state and
-// mesh into instanced draws, outlines, then transparent things (render queue 3000 and up,
+// Within a camera: the clear colour, opaque meshes grouped by material state and mesh into
+// instanced draws, the sky where they left the far plane, outlines, then transparent things (render queue 3000 and up,
 // lines, trails, particles with blending) sorted back to front, then debug lines.
 //
 // 2D drawing: canvases either submit lists directly (Submit2D, before the render step of
@@ -30,6 +30,7 @@ class GpuCache;
 class GlProgram;
 class Texture;
 class RenderTexture;
+class SurfacePrograms;
 struct FrameScene;
 struct DynamicGeometry;
 
@@ -91,8 +92,7 @@ private:
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<GpuCache> _cache;
-    std::unique_ptr<GlProgram> _meshProgram;
-    std::unique_ptr<GlProgram> _dynamicProgram;
+    std::unique_ptr<SurfacePrograms> _surfaces;
     std::unique_ptr<GlProgram> _outlineProgram;
     std::unique_ptr<GlProgram> _skyProgram;
     std::unique_ptr<GlProgram> _uiProgram;

@@ -2,8 +2,7 @@
 
 namespace engine::shaders {
 
-const char* const MESH_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const MESH_VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 iModel0;
@@ -33,8 +32,7 @@ void main() {
 }
 )";
 
-const char* const DYNAMIC_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const DYNAMIC_VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -55,48 +53,55 @@ void main() {
 }
 )";
 
-const char* const SURFACE_FRAGMENT = R"(#version 330 core
+const char* const SURFACE_FRAGMENT = R"(
+// Features come as defines (LIT, TEXTURED, ALPHA_TEST, PREMULTIPLY, FOG_MODE), one program
+// per combination: software GL runs both sides of a branch for every pixel.
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShade;
 in float vDistance;
-uniform int uLit;
 uniform vec3 uSunDirection;
-uniform int uHasTexture;
 uniform sampler2D uMainTex;
-uniform int uAlphaTest;
 uniform float uCutoff;
-uniform int uPremultiply;
-uniform int uFogMode;      // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;   // start, end, density
 uniform vec4 uFogColor;
 out vec4 fragColor;
 void main() {
-    vec4 texel = uHasTexture != 0 ? texture(uMainTex, vUv) : vec4(1.0);
+#if TEXTURED
+    vec4 texel = texture(uMainTex, vUv);
+#else
+    vec4 texel = vec4(1.0);
+#endif
     vec4 base = vColor * texel;
     vec3 rgb = base.rgb;
-    if (uLit != 0) {
-        // Two flat bands: the main colour where the sun reaches, the shade colour elsewhere.
-        float light = dot(normalize(vNormal), -uSunDirection);
-        rgb = mix(vShade.rgb * texel.rgb, base.rgb, smoothstep(-0.03, 0.03, light));
-    }
+#if LIT
+    // Two flat bands: the main colour where the sun reaches, the shade colour elsewhere.
+    float light = dot(normalize(vNormal), -uSunDirection);
+    rgb = mix(vShade.rgb * texel.rgb, base.rgb, smoothstep(-0.03, 0.03, light));
+#endif
     float alpha = base.a;
-    if (uAlphaTest != 0 && alpha < uCutoff) discard;
-    if (uFogMode != 0) {
-        float visibility;
-        if (uFogMode == 1) visibility = (uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 1e-4);
-        else if (uFogMode == 2) visibility = exp(-uFogParams.z * vDistance);
-        else visibility = exp(-pow(uFogParams.z * vDistance, 2.0));
-        rgb = mix(uFogColor.rgb, rgb, clamp(visibility, 0.0, 1.0));
-    }
-    if (uPremultiply != 0) rgb *= alpha;
+#if ALPHA_TEST
+    if (alpha < uCutoff) discard;
+#endif
+#if FOG_MODE == 1
+    float visibility = (uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 1e-4);
+#elif FOG_MODE == 2
+    float visibility = exp(-uFogParams.z * vDistance);
+#elif FOG_MODE == 3
+    float visibility = exp(-pow(uFogParams.z * vDistance, 2.0));
+#endif
+#if FOG_MODE != 0
+    rgb = mix(uFogColor.rgb, rgb, clamp(visibility, 0.0, 1.0));
+#endif
+#if PREMULTIPLY
+    rgb *= alpha;
+#endif
     fragColor = vec4(rgb, alpha);
 }
 )";
 
-const char* const OUTLINE_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const OUTLINE_VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
@@ -123,42 +128,40 @@ void main() {
 }
 )";
 
-const char* const SOLID_FRAGMENT = R"(#version 330 core
-in vec4 vColor;
+const char* const SOLID_FRAGMENT = R"(in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-const char* const SKY_VERTEX = R"(#version 330 core
-out vec2 vNdc;
+const char* const SKY_VERTEX = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = corner;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    // A perspective far plane's w is the same at every corner, so the ray to it is linear
+    // across the screen and the pixels need only normalise it.
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPosition;
+    gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane: shaded only where nothing was drawn
 }
 )";
 
-const char* const SKY_FRAGMENT = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
+const char* const SKY_FRAGMENT = R"(
+in vec3 vRay;
 uniform vec4 uTop;
 uniform vec4 uEquator;
 uniform vec4 uBottom;
 uniform float uExponent;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
-    float height = direction.y;
-    vec4 color = height >= 0.0 ? mix(uEquator, uTop, pow(height, uExponent))
-                               : mix(uEquator, uBottom, pow(-height, uExponent));
+    float height = normalize(vRay).y;
+    vec4 color = mix(uEquator, height >= 0.0 ? uTop : uBottom, pow(abs(height), uExponent));
     fragColor = vec4(color.rgb, 1.0);
 }
 )";
 
-const char* const UI_VERTEX = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+const char* const UI_VERTEX = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
@@ -171,8 +174,7 @@ void main() {
 }
 )";
 
-const char* const UI_FRAGMENT = R"(#version 330 core
-in vec2 vUv;
+const char* const UI_FRAGMENT = R"(in vec2 vUv;
 in vec4 vColor;
 uniform int uHasTexture;
 uniform sampler2D uTexture;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,6 +118,43 @@ TEST_F(RendererTest, CullingMaskHidesLayersTheCameraDoesNotDraw) {
     StepFrames(1);
     ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), BLUE);
     EXPECT_EQ(renderer->LastFrameStats().drawCalls, 0);
+}
+
+TEST_F(RendererTest, MeshesOutOfTheCamerasViewCostNoDraws) {
+    engine::Material unlit("Unlit/Color");
+    AddBox({0.0f, 0.0f, -20.0f}, &unlit);  // behind the camera
+    AddBox({40.0f, 0.0f, 0.0f}, &unlit);   // far to the right
+    AddBox({0.0f, 0.0f, 2000.0f}, &unlit)
+        ->GetGameObject()
+        .AddComponent<engine::OutlineHighlight>();  // past far
+    StepFrames(1);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 0);
+
+    AddBox({0.0f, 0.0f, 0.0f}, &unlit);
+    StepFrames(1);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 12);
+}
+
+TEST_F(RendererTest, EveryFogModeFadesTheSurfaceTowardsTheFogColourByDistance) {
+    engine::Material unlit("Unlit/Color");
+    unlit.SetMainColor(RED);
+    AddBox({0.0f, 0.0f, 0.0f}, &unlit, 2.0f);  // its front face 9 from the camera
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    engine::RenderSettings::SetFogDistances(0.0f, 20.0f);
+    engine::RenderSettings::SetFogDensity(0.07f);
+    struct Case {
+        engine::FogMode mode;
+        float visibility;
+    };
+    for (const Case& c : {Case{engine::FogMode::Linear, 11.0f / 20.0f},
+                          Case{engine::FogMode::Exponential, std::exp(-0.07f * 9.0f)},
+                          Case{engine::FogMode::ExponentialSquared, std::exp(-0.63f * 0.63f)}}) {
+        engine::RenderSettings::SetFogMode(c.mode);
+        StepFrames(1);
+        EXPECT_NEAR(ScreenPixel(WIDTH / 2, HEIGHT / 2).r, c.visibility, 0.03f) << static_cast<int>(c.mode);
+    }
 }
 
 TEST_F(RendererTest, RenderTextureCameraRendersOnlyWhileEnabled) {
