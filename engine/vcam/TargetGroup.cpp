@@ -14,7 +14,12 @@ void TargetGroup::AddMember(Transform& target, float weight, float radius) {
 
 void TargetGroup::RemoveMember(const Transform& target) {
     const int index = FindMember(target);
-    if (index >= 0) _targets.erase(_targets.begin() + index);
+    RemoveMemberAt(index);
+}
+
+void TargetGroup::RemoveMemberAt(int index) {
+    if (index < 0 || index >= MemberCount()) return;
+    _targets.erase(_targets.begin() + index);
 }
 
 int TargetGroup::FindMember(const Transform& target) const {

@@ -35,6 +35,7 @@ public:
 
     void AddMember(Transform& target, float weight, float radius);  // appended, even if present
     void RemoveMember(const Transform& target);                     // its first entry; no-op if absent
+    void RemoveMemberAt(int index);                                 // even one whose target is gone
     int FindMember(const Transform& target) const;                  // index, or -1
     int MemberCount() const { return static_cast<int>(_targets.size()); }
     const TargetGroupMember& Member(int index) const { return _targets.at(static_cast<size_t>(index)); }

@@ -157,6 +157,14 @@ TEST_F(VcamTest, TargetGroupFramesItsBoundingSphereInTheNarrowerViewAngle) {
     GetEngine().Destroy(left);
     StepFrames(1);
     EXPECT_TRUE(group->IsEmpty());
+
+    // A member whose target is gone is still listed and can only be removed by its index,
+    // as the rig empties its battle group last member first.
+    EXPECT_EQ(group->MemberCount(), 1);
+    group->RemoveMemberAt(1);  // out of range: nothing happens
+    EXPECT_EQ(group->MemberCount(), 1);
+    group->RemoveMemberAt(group->MemberCount() - 1);
+    EXPECT_EQ(group->MemberCount(), 0);
 }
 
 TEST_F(VcamTest, FollowDampsPerCameraAxisAndLookAtAimsAtTheTarget) {
