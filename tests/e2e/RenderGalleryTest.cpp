@@ -3,12 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <set>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
+#include "support/PngSummary.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -20,18 +16,11 @@ TEST(RenderGalleryTest, HeadlessScreenshotOfTheGalleryIsAPicture) {
                                                      "180x390", "--frames", "5", "--screenshot", shot,
                                                      "--screenshot-frame", "4", "--data-dir", dataDir});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr) << "no PNG at " << shot;
-    EXPECT_EQ(width, 180);
-    EXPECT_EQ(height, 390);
-    std::set<uint32_t> colours;
-    for (int i = 0; i < width * height; ++i) {
-        colours.insert(static_cast<uint32_t>(pixels[i * 4]) << 16 | pixels[i * 4 + 1] << 8 |
-                       pixels[i * 4 + 2]);
-    }
-    stbi_image_free(pixels);
-    EXPECT_GT(colours.size(), 200u);  // sky gradient, shading, fog, particles
+    const auto picture = testing_support::SummarisePng(shot);
+    ASSERT_TRUE(picture) << "no PNG at " << shot;
+    EXPECT_EQ(picture->width, 180);
+    EXPECT_EQ(picture->height, 390);
+    EXPECT_GT(picture->colours, 200u);  // sky gradient, shading, fog, particles
     std::filesystem::remove_all(dataDir);
 }
 

@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace testing_support {
 
@@ -29,7 +32,7 @@ std::string MakeTempDir(const std::string& prefix) {
     return pattern;
 }
 
-RunResult RunChopper(const std::vector<std::string>& arguments) {
+RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions& options) {
     const std::string dir = MakeTempDir("chopper-run");
     const std::string outPath = dir + "/out.txt";
     const std::string errPath = dir + "/err.txt";
@@ -40,6 +43,8 @@ RunResult RunChopper(const std::vector<std::string>& arguments) {
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
+        for (const auto& [name, value] : options.environment)
+            setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv;
         std::string binary = CHOPPER_BINARY;
         argv.push_back(binary.data());
@@ -51,7 +56,21 @@ RunResult RunChopper(const std::vector<std::string>& arguments) {
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    if (options.timeoutSeconds > 0.0) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                result.timedOut = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } else {
+        waitpid(child, &status, 0);
+    }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = ReadAll(outPath);
     result.err = ReadAll(errPath);

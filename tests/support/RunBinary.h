@@ -2,18 +2,25 @@
 // Runs the real chopper binary for end-to-end tests and collects what it printed.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
 struct RunResult {
-    int exitCode = -1;
-    std::string out;  // standard output
-    std::string err;  // standard error
+    int exitCode = -1;      // 128 + the signal when a signal ended it
+    bool timedOut = false;  // killed for running past its time
+    std::string out;        // standard output
+    std::string err;        // standard error
+};
+
+struct RunOptions {
+    std::vector<std::pair<std::string, std::string>> environment;  // set for the run, on top of ours
+    double timeoutSeconds = 0.0;                                   // 0: wait as long as it takes
 };
 
 // Arguments are passed as they are, without a shell.
-RunResult RunChopper(const std::vector<std::string>& arguments);
+RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
 // A fresh empty folder under the system's temp folder, removed by the caller if wanted.
 std::string MakeTempDir(const std::string& prefix);

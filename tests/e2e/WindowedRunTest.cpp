@@ -1,0 +1,48 @@
+// The game in a real window: an X server without a screen (Xvfb) stands in for a
+// desktop, and the screenshot of the window's frame must be a picture.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/PngSummary.h"
+#include "support/RunBinary.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(WindowedRunTest, TheGalleryDrawsInAWindowAndItsScreenshotIsAPicture) {
+    const testing_support::VirtualDisplay display(720, 1400);
+    if (!display.Started()) GTEST_SKIP() << "no X server for a window: " << display.Error();
+    const std::string dataDir = testing_support::MakeTempDir("chopper-windowed");
+    const std::string shot = dataDir + "/window.png";
+    testing_support::RunOptions options;
+    options.environment = {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}};
+    options.timeoutSeconds = 60.0;
+    const auto result =
+        testing_support::RunChopper({"--scene", "RenderGallery", "--window", "180x390", "--frames", "12",
+                                     "--screenshot", shot, "--screenshot-frame", "10", "--data-dir", dataDir},
+                                    options);
+    ASSERT_FALSE(result.timedOut) << "the windowed run did not end within a minute";
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.out, testing::Not(testing::HasSubstr("No display found")));
+    const std::string log = ReadFile(dataDir + "/chopper.log");
+    EXPECT_THAT(log, testing::HasSubstr("Window: 180x390 on "));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("(offscreen)")));
+    const auto picture = testing_support::SummarisePng(shot);
+    ASSERT_TRUE(picture) << "no PNG at " << shot;
+    EXPECT_EQ(picture->width, 180);
+    EXPECT_EQ(picture->height, 390);
+    EXPECT_GT(picture->colours, 200u);  // sky gradient, shading, fog, particles
+    std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace
