@@ -16,11 +16,7 @@ TEST(RenderGalleryTest, HeadlessScreenshotOfTheGalleryIsAPicture) {
                                                      "180x390", "--frames", "5", "--screenshot", shot,
                                                      "--screenshot-frame", "4", "--data-dir", dataDir});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const auto picture = testing_support::SummarisePng(shot);
-    ASSERT_TRUE(picture) << "no PNG at " << shot;
-    EXPECT_EQ(picture->width, 180);
-    EXPECT_EQ(picture->height, 390);
-    EXPECT_GT(picture->colours, 200u);  // sky gradient, shading, fog, particles
+    EXPECT_TRUE(testing_support::IsAPicture(shot, 180, 390, 200));  // sky gradient, shading, fog, particles
     std::filesystem::remove_all(dataDir);
 }
 

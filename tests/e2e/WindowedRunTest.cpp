@@ -3,21 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "support/PngSummary.h"
 #include "support/RunBinary.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(WindowedRunTest, TheGalleryDrawsInAWindowAndItsScreenshotIsAPicture) {
     const testing_support::VirtualDisplay display(720, 1400);
@@ -34,14 +25,10 @@ TEST(WindowedRunTest, TheGalleryDrawsInAWindowAndItsScreenshotIsAPicture) {
     ASSERT_FALSE(result.timedOut) << "the windowed run did not end within a minute";
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_THAT(result.out, testing::Not(testing::HasSubstr("No display found")));
-    const std::string log = ReadFile(dataDir + "/chopper.log");
+    const std::string log = testing_support::ReadTextFile(dataDir + "/chopper.log");
     EXPECT_THAT(log, testing::HasSubstr("Window: 180x390 on "));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("(offscreen)")));
-    const auto picture = testing_support::SummarisePng(shot);
-    ASSERT_TRUE(picture) << "no PNG at " << shot;
-    EXPECT_EQ(picture->width, 180);
-    EXPECT_EQ(picture->height, 390);
-    EXPECT_GT(picture->colours, 200u);  // sky gradient, shading, fog, particles
+    EXPECT_TRUE(testing_support::IsAPicture(shot, 180, 390, 200));  // sky gradient, shading, fog, particles
     std::filesystem::remove_all(dataDir);
 }
 

@@ -24,4 +24,17 @@ std::optional<PngSummary> SummarisePng(const std::string& path) {
     return summary;
 }
 
+testing::AssertionResult IsAPicture(const std::string& path, int width, int height, size_t minColours) {
+    const std::optional<PngSummary> picture = SummarisePng(path);
+    if (!picture) return testing::AssertionFailure() << "no PNG at " << path;
+    if (picture->width != width || picture->height != height) {
+        return testing::AssertionFailure() << path << " is " << picture->width << "x" << picture->height
+                                           << ", not " << width << "x" << height;
+    }
+    if (picture->colours <= minColours) {
+        return testing::AssertionFailure() << path << " shows only " << picture->colours << " colours";
+    }
+    return testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

@@ -2,6 +2,8 @@
 // What a PNG the game wrote holds, in brief: its size and how many colours it shows, to
 // tell a real picture from a cleared screen.
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,5 +17,8 @@ struct PngSummary {
 };
 
 std::optional<PngSummary> SummarisePng(const std::string& path);  // nullopt when it cannot be read
+
+// The PNG is width x height and shows more than minColours colours.
+testing::AssertionResult IsAPicture(const std::string& path, int width, int height, size_t minColours);
 
 }  // namespace testing_support

@@ -15,16 +15,12 @@
 
 namespace testing_support {
 
-namespace {
-
-std::string ReadAll(const std::string& path) {
+std::string ReadTextFile(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 std::string MakeTempDir(const std::string& prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
@@ -72,8 +68,8 @@ RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions
         waitpid(child, &status, 0);
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadAll(outPath);
-    result.err = ReadAll(errPath);
+    result.out = ReadTextFile(outPath);
+    result.err = ReadTextFile(errPath);
     std::filesystem::remove_all(dir);
     return result;
 }

@@ -22,6 +22,8 @@ struct RunOptions {
 // Arguments are passed as they are, without a shell.
 RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
+std::string ReadTextFile(const std::string& path);  // empty when it cannot be read
+
 // A fresh empty folder under the system's temp folder, removed by the caller if wanted.
 std::string MakeTempDir(const std::string& prefix);
 
