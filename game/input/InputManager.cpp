@@ -22,6 +22,8 @@ void InputManager::Awake() {
 }
 
 void InputManager::Update() {
+    // A duplicate lives on until the end of the frame; it must not announce presses again.
+    if (!IsInstance()) return;
     _touchPhase = SATouchInfo::GetPhase();
     switch (_touchPhase) {
         case SATouchPhase::Began:

@@ -222,10 +222,12 @@ TEST_F(InputManagerTest, ADuplicateManagerGoesAndTheFirstKeepsItsRadius) {
     InputManager& first = Create(1000);
     engine::Screen::SetSize(2000, 1000);
     GetEngine().CreateGameObject("Duplicate")->AddComponent<InputManager>();
+    MouseDown(100, 100);
     StepFrames(1);
     EXPECT_EQ(engine::FindObjectsOfType<InputManager>().size(), 1u);
     EXPECT_EQ(InputManager::Instance(), &first);
     EXPECT_FLOAT_EQ(first.DragMaxDistance(), 150.0f);
+    EXPECT_EQ(Raised(InputEventType::BeginTouch), 1);  // not again from the duplicate's last frame
 }
 
 }  // namespace
