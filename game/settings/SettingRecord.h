@@ -13,10 +13,15 @@
 namespace game {
 
 // The record of that resource name, or null when the build lacks it; throws ContentError
-// when it is broken.
+// when it is broken or is a record of another kind.
 template <class T>
 T* LoadSettingRecord(const std::string& resourceName) {
-    return engine::Resources::Load<T>(resourceName);
+    if (T* record = engine::Resources::Load<T>(resourceName)) return record;
+    if (const auto* other = engine::Resources::Load<engine::Record>(resourceName)) {
+        throw engine::ContentError("settings/" + resourceName + ".json: holds a " +
+                                   std::string(other->TypeName()) + ", not a " + std::string(T::TYPE_NAME));
+    }
+    return nullptr;
 }
 
 // Lookups fall back to the first row, so a list they search must not be empty.

@@ -70,7 +70,9 @@ TEST_F(GameSettingTest, ABrokenLevelListNamesTheFileAndTheField) {
     for (const auto& [name, expected] : std::vector<std::pair<std::string, std::string>>{
              {"BrokenLevelSetting",
               "BrokenLevelSetting.json: LevelSetting._settings[1]._phases: a level needs"},
-             {"BadPhaseLevelSetting", "LevelSetting._settings[0]._phases[1]: names no value of its kind"}}) {
+             {"BadPhaseLevelSetting", "LevelSetting._settings[0]._phases[1]: names no value of its kind"},
+             {"MisnamedLevelSetting",
+              "settings/MisnamedLevelSetting.json: holds a CharacterSetting, not a LevelSetting"}}) {
         try {
             LoadSettingRecord<LevelSetting>(name);
             ADD_FAILURE() << name << " loaded";
