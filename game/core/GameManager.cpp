@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
 #include "game/core/ComponentExtensions.h"
@@ -36,7 +37,14 @@ void SendGameFinished(bool levelComplete) {
 
 }  // namespace
 
+// The level relies on the singletons of the launch scene throughout; a main scene
+// started on its own stops here with a message instead of failing on its first use.
 void GameManager::Awake() {
+    if (SaveDataManager::Instance() == nullptr || LoadingWindow::Instance() == nullptr) {
+        throw engine::ContentError("scene '" + engine::SceneManager::GetActiveScene().Name() +
+                                   "': GameManager needs the SaveDataManager and LoadingWindow of scene '" +
+                                   SceneName::LAUNCH + "'; start from " + SceneName::LAUNCH);
+    }
     InGameEvents::Subscribe(this);
     _isTutorialLevel = SaveDataManager::Instance()->Data().ClearCount() == 0;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Haptics.h"
@@ -134,6 +135,18 @@ TEST_F(GameManagerTest, RewardedVideoReportsBecomeAdsEvents) {
     GameManager::OnRewardedVideoLoaded(false);
     EXPECT_EQ(InGameEvents::RaiseCount(AdsEventType::RewardedAdAvailable), 1);
     EXPECT_EQ(InGameEvents::RaiseCount(AdsEventType::RewardedAdUnavailable), 1);
+}
+
+using GameManagerWithoutLaunchTest = testing_support::EngineTest;
+
+TEST_F(GameManagerWithoutLaunchTest, AMainSceneStartedOnItsOwnStopsNamingWhatItLacks) {
+    GameSetting::LoadSettings();
+    try {
+        GetEngine().LoadSceneNow("Main");
+        ADD_FAILURE() << "Main ran without the launch scene's singletons";
+    } catch (const engine::ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("scene 'Main': GameManager needs the SaveDataManager"));
+    }
 }
 
 }  // namespace
