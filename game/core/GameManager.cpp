@@ -22,7 +22,7 @@ bool AnalyticsAllowed() {
 }
 
 std::string LevelNumber() {
-    return fmt::format("{0}", SaveDataManager::Instance()->Data().ClearCount() + 1);
+    return fmt::format("{0}", int64_t{SaveDataManager::Instance()->Data().ClearCount()} + 1);
 }
 
 void SendGameStarted() {

@@ -15,7 +15,9 @@ class SaveData {
 public:
     void VisitFields(engine::FieldVisitor& v);  // every property, by name, in order
 
-    void IncrementClearCount() { ++_clearCount; }
+    void IncrementClearCount() {  // stops at the largest count: an edited save must not overflow
+        if (_clearCount < INT32_MAX) ++_clearCount;
+    }
     void IncrementNextLevelIndex() { ++_nextLevelIndex; }
 
     int32_t ClearCount() const { return _clearCount; }

@@ -98,6 +98,13 @@ TEST_F(GameManagerTest, ClearingALevelCountsItAndTheReloadReportsTheNext) {
                                      "GameStarted level=2"));
 }
 
+TEST_F(GameManagerTest, TheLargestStoredClearCountIsReportedAndKeptWithoutOverflow) {
+    Data().SetClearCount(INT32_MAX);
+    InGameEvents::Trigger(GameEventType::LastPhaseEnded);
+    EXPECT_EQ(Data().ClearCount(), INT32_MAX);
+    EXPECT_EQ(Reports().back(), "GameFinished levelComplete=true score=0 level=2147483648");
+}
+
 TEST_F(GameManagerTest, ADevelopmentBuildReportsOnlyWithTheSwitchButCountsAlike) {
     DebugMenuController::SetSendAnalyticsEvent(false);
     InGameEvents::Trigger(GameEventType::LastPhaseEnded);
