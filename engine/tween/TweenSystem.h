@@ -31,12 +31,14 @@ public:
     void OnUpdate() override;
     void Advance(float scaledDelta, float unscaledDelta);
 
-    // Calls f on each live free tween with that target; returns how many.
+    // Calls f on each live free tween with that target; returns how many. Tweens that f's
+    // callbacks create are not reached: a completion that starts a new fade keeps it.
     template <class F>
     int ForEachWithTarget(const Object* target, F&& f) {
         if (target == nullptr) return 0;
         int count = 0;
-        for (size_t i = 0; i < _tweens.size(); ++i) {
+        const size_t existing = _tweens.size();
+        for (size_t i = 0; i < existing; ++i) {
             Tween* tween = _tweens[i].get();
             if (tween == nullptr || !tween->IsActive() || !tween->HasTarget() ||
                 tween->TargetId() != target->Id())

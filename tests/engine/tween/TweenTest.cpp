@@ -164,6 +164,16 @@ TEST_F(TweenTest, ByTargetControlAndDeadTargets) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, ByTargetCallsLeaveTweensTheirCallbacksCreate) {
+    Transform& transform = GameObject::Create("Target")->GetTransform();
+    Tweens::Scale(transform, 2.0f, 0.5f).OnComplete([&] { Tweens::Scale(transform, 1.0f, 0.5f); });
+    EXPECT_EQ(Tweens::Complete(&transform), 1);
+    EXPECT_EQ(transform.LocalScale(), Vector3(2.0f)) << "the follow-up has not been completed too";
+    StepSeconds(0.25f);
+    EXPECT_LT(transform.LocalScale().x, 2.0f) << "the follow-up plays";
+    EXPECT_GT(transform.LocalScale().x, 1.0f);
+}
+
 TEST_F(TweenTest, RotationsTakeTheShortWayOrTheFullTurn) {
     Transform& shortWay = GameObject::Create("Short")->GetTransform();
     Transform& fullTurn = GameObject::Create("Full")->GetTransform();
