@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <cstring>
 
 // Software GL's compiler (LLVM) keeps allocations until exit, some on the driver's own
@@ -43,8 +44,16 @@ void PinGlDriverModules() {
         },
         nullptr);
 }
+
+// The leak check at exit stops every thread to scan it; software GL's rasterizer threads
+// make that tracer crash (every time on a two-core machine). Sanitizer builds rasterize on
+// the calling thread instead, unless told otherwise.
+void KeepSoftwareGlOnOneThread() {
+    setenv("LP_NUM_THREADS", "0", 0);
+}
 #else
 void PinGlDriverModules() {}
+void KeepSoftwareGlOnOneThread() {}
 #endif
 
 // SDL video, and with it the GL library, starts once and stays up for the process:
@@ -54,6 +63,7 @@ void PinGlDriverModules() {}
 void StartVideo(bool headless) {
     static bool started = false;
     if (started) return;
+    KeepSoftwareGlOnOneThread();
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw RenderError(std::string("cannot start SDL video") + (headless ? " (offscreen driver)" : "") +
