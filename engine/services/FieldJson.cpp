@@ -81,7 +81,12 @@ public:
     }
     void Value(const char* name, int32_t& v) override {
         if (const ordered_json* j = Get(name)) {
-            if (j->is_number_integer() && j->get<int64_t>() >= INT32_MIN && j->get<int64_t>() <= INT32_MAX)
+            // Numbers past the signed 64-bit range are kept unsigned and would wrap if read as signed.
+            const bool fits = j->is_number_unsigned()
+                                  ? j->get<uint64_t>() <= INT32_MAX
+                                  : j->is_number_integer() && j->get<int64_t>() >= INT32_MIN &&
+                                        j->get<int64_t>() <= INT32_MAX;
+            if (fits)
                 v = j->get<int32_t>();
             else
                 Problem(name, "a 32-bit whole number");

@@ -116,7 +116,8 @@ TEST_F(SaveStoreTest, ADamagedRecordIsSetAsideBeforeAnythingOverwritesIt) {
     };
     for (const Case& c :
          {Case{"not json at all", 0, "not a readable record"}, Case{"[1, 2]", 0, "not a readable record"},
-          Case{R"({"Count": 7, "Rank": "high", "Unlocked": [0, "x"]})", 7, "Rank: expected"}}) {
+          Case{R"({"Count": 7, "Rank": "high", "Unlocked": [0, "x"]})", 7, "Rank: expected"},
+          Case{R"({"Count": 18446744073709551615})", 0, "Count: expected a 32-bit whole number"}}) {
         SCOPED_TRACE(c.stored);
         for (const std::string& key : Store().Keys())
             Store().Delete(key);
