@@ -7,6 +7,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/chopper/IChopperWeapon.h"
 #include "game/settings/GameSetting.h"
 #include "support/EngineTest.h"
 #include "support/RunBinary.h"
@@ -38,6 +39,10 @@ TEST(ShippedSettingsTest, EveryRecordLoadsWithTheRowsTheGameExpects) {
     for (const AttachmentInfo& row : GameSetting::Attachment()->Attachments()) {
         weapons.insert(row.Type());
         EXPECT_NE(row.ButtonImage(), nullptr);
+        ASSERT_NE(row.Template(), nullptr);
+        const auto* weapon = row.Template()->GetComponent<IChopperWeapon>();
+        ASSERT_NE(weapon, nullptr) << "the template's root carries the weapon";
+        EXPECT_EQ(weapon->AttachmentType(), row.Type());
     }
     EXPECT_EQ(weapons.size(), 5u);
 
