@@ -1,13 +1,61 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+namespace {
+
+std::vector<Canvas*> g_enabled;
+
+// Where an object stands in the hierarchy walk: its scene (the active one first), then
+// the sibling index of each ancestor from the root down.
+std::vector<int> HierarchyPath(const GameObject& object) {
+    std::vector<int> path;
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent())
+        path.push_back(t->SiblingIndex());
+    path.push_back(object.GetScene() == &Engine::Instance().ActiveScene() ? 0 : 1);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
 void Canvas::Awake() {
     if (IsRootCanvas() && IsScreenSpace()) UpdateScreenRect();
+}
+
+void Canvas::OnEnable() {
+    g_enabled.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(g_enabled, this);
+}
+
+const std::vector<Canvas*>& Canvas::AllEnabled() {
+    return g_enabled;
+}
+
+void Canvas::ResetEnabled() {
+    g_enabled.clear();
+}
+
+std::vector<Canvas*> Canvas::EnabledRoots() {
+    std::vector<std::pair<std::vector<int>, Canvas*>> roots;
+    for (Canvas* canvas : g_enabled) {
+        if (canvas->IsRootCanvas()) roots.emplace_back(HierarchyPath(canvas->GetGameObject()), canvas);
+    }
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> sorted;
+    sorted.reserve(roots.size());
+    for (const auto& [path, canvas] : roots)
+        sorted.push_back(canvas);
+    return sorted;
 }
 
 Canvas* Canvas::ParentCanvas() const {

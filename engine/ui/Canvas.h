@@ -35,6 +35,15 @@ public:
         Field(v, "planeDistance", _planeDistance);
     }
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled canvas on an active object, in no particular order: the UI finds its
+    // trees here instead of searching the scenes every frame.
+    static const std::vector<Canvas*>& AllEnabled();
+    static void ResetEnabled();  // forgets them all (process reset)
+    // The enabled root canvases, in hierarchy order (scene roots, then depth first).
+    static std::vector<Canvas*> EnabledRoots();
 
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }

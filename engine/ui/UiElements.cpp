@@ -38,10 +38,7 @@ struct Walk {
 }  // namespace
 
 std::vector<UiElement> CollectUiElements() {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        if (canvas->IsRootCanvas() && canvas->Enabled()) roots.push_back(canvas);
-    }
+    const std::vector<Canvas*> roots = Canvas::EnabledRoots();
     std::vector<UiElement> elements;
     Walk walk{elements};
     for (Canvas* root : roots)

@@ -34,7 +34,7 @@ UiSystem::UiSystem(InputSystem* input) : _input(input) {
 }
 
 void UiSystem::UpdateCanvases() {
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : std::vector<Canvas*>(Canvas::AllEnabled())) {
         if (!canvas->IsRootCanvas()) continue;
         if (canvas->IsScreenSpace()) canvas->UpdateScreenRect();
         if (auto* rect = canvas->GetGameObject().GetComponent<RectTransform>()) RebuildLayout(*rect);

@@ -21,7 +21,8 @@ public:
     void OnRender() override;
 
     EventSystem& Events() { return _events; }
-    // Fits every screen-space root canvas to the screen and lays out every canvas tree.
+    // Fits every enabled screen-space root canvas to the screen and lays out every
+    // enabled canvas tree.
     static void UpdateCanvases();
 
 private:

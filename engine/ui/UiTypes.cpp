@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/TypeRegistry.h"
@@ -30,6 +31,7 @@ namespace engine {
 void RegisterUiTypes(TypeRegistry& registry) {
     registry.RegisterComponent<RectTransform>();
     registry.RegisterComponent<Canvas>();
+    AddProcessResetHook(&Canvas::ResetEnabled);
     registry.RegisterComponent<CanvasScaler>();
     registry.RegisterComponent<CanvasGroup>();
     registry.RegisterComponent<Image>();

@@ -37,6 +37,26 @@ TEST_F(EventSystemTest, HitsAreTopmostFirstAcrossCanvasesAndSiblings) {
     EXPECT_EQ(Events().TopmostAt(Screen({60, 0})), &back->GetGameObject());
 }
 
+TEST_F(EventSystemTest, CanvasesOfOneSortOrderStackInHierarchyOrderWhateverTheirEnableOrder) {
+    Canvas* first = MakeCanvas("First", 3);
+    Image* lower = MakeGraphic("Lower", first);
+    Canvas* second = MakeCanvas("Second", 3);
+    Image* upper = MakeGraphic("Upper", second);
+    EXPECT_EQ(Events().TopmostAt(Screen({0, 0})), &upper->GetGameObject());
+
+    first->SetEnabled(false);  // enabled again last, still earlier in the hierarchy
+    EXPECT_EQ(Events().TopmostAt(Screen({0, 0})), &upper->GetGameObject());
+    first->SetEnabled(true);
+    EXPECT_EQ(Events().TopmostAt(Screen({0, 0})), &upper->GetGameObject());
+    second->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(Events().TopmostAt(Screen({0, 0})), &lower->GetGameObject());
+    first->GetGameObject().SetActive(false);
+    EXPECT_EQ(Events().TopmostAt(Screen({0, 0})), &upper->GetGameObject());
+    Destroy(&second->GetGameObject());
+    StepFrames(1);
+    EXPECT_EQ(Events().TopmostAt(Screen({0, 0})), nullptr);
+}
+
 TEST_F(EventSystemTest, CanvasGroupsMultiplyAlphaAndCanStopRaycasts) {
     RectTransform* window = MakeRect("Window", nullptr, {0, 0}, {600, 600});
     auto* windowGroup = window->GetGameObject().AddComponent<CanvasGroup>();
