@@ -1,10 +1,11 @@
 #pragma once
 // Joints tie the body on their own object to a connected body (or to the world when none
-// is set). They are set up property by property after AddComponent; the constraint is
-// built before the next physics step from the poses at that moment, so the joint holds
-// the bodies as they stood ("auto-configured" anchors). Destroying the component removes
-// the constraint at the end of the frame. A connected body that is destroyed leaves the
-// joint inert.
+// is set). They are set up property by property after AddComponent. Enabling the joint and
+// setting its connected body, anchor or axis take the joint's frames from where the
+// objects stand at that moment, so it holds the bodies as they are ("auto-configured"
+// anchors); the constraint itself is built before the next physics step or query.
+// Destroying the component removes the constraint at the end of the frame. A connected
+// body that is destroyed leaves the joint inert. A joint needs a Rigidbody on its object.
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"

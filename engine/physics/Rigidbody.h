@@ -2,7 +2,10 @@
 // A rigid body. Kinematic bodies follow their transform (and push simulated ones);
 // simulated bodies are moved by the solver and write their world pose back to the
 // transform after every fixed step, also under a moving parent. Moving a simulated body's
-// transform by hand teleports it. Every setting may be switched at any time.
+// transform by hand teleports it. Every setting may be switched at any time; switching
+// between kinematic and simulated starts the body at rest. The body's frame is its
+// object's position and rotation (not its centre of mass); inertia comes from its solid
+// colliders. A body outside the world (object inactive) ignores forces and velocities.
 
 #include <cstdint>
 
