@@ -138,7 +138,7 @@ struct PhysicsWorld::Impl {
 
     std::unordered_map<uint64_t, ContactPair> contacts;
     std::vector<Event> events;
-    std::vector<SweepHit> sweepHits;
+    std::vector<std::vector<SweepHit>> pathHits;  // per collider of the body being swept
     uint64_t stamp = 0;
 
     // --- lookups ---
@@ -776,21 +776,33 @@ struct PhysicsWorld::Impl {
         std::vector<SweepHit>& hits;
     };
 
-    void Sweep(ColliderState& cs, const btTransform& from, const btTransform& to) {
-        sweepHits.clear();
+    void Sweep(ColliderState& cs, const btTransform& from, const btTransform& to,
+               std::vector<SweepHit>& hits) {
+        hits.clear();
         btSphereShape probe(cs.boundingRadius);
-        SweepCallback callback(*this, cs, sweepHits);
+        SweepCallback callback(*this, cs, hits);
         world.convexSweepTest(&probe, from * cs.local, to * cs.local, callback, 0.0f);
-        std::sort(sweepHits.begin(), sweepHits.end(),
+        std::sort(hits.begin(), hits.end(),
                   [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
     }
 
-    // The fraction of the path at which a solid of the body first strikes a solid.
-    float SolidCut(BodyState& state, const btTransform& to) {
+    // Sweeps each collider of the body (solids, then triggers) along its path from where
+    // it stood before the step; pathHits[i] holds what the i-th one met, nearest first.
+    void SweepColliders(BodyState& state, const btTransform& to) {
+        size_t i = 0;
+        for (auto* list : {&state.solids, &state.triggers}) {
+            for (ColliderState* cs : *list) {
+                if (pathHits.size() <= i) pathHits.emplace_back();
+                Sweep(*cs, state.previous, to, pathHits[i++]);
+            }
+        }
+    }
+
+    // The fraction of the swept path at which a solid of the body first strikes a solid.
+    float SolidCut(const BodyState& state) const {
         float cut = 1.0f;
-        for (ColliderState* cs : state.solids) {
-            Sweep(*cs, state.previous, to);
-            for (const SweepHit& hit : sweepHits) {
+        for (size_t i = 0; i < state.solids.size(); ++i) {
+            for (const SweepHit& hit : pathHits[i]) {
                 if (!hit.other->collider->IsTrigger()) {
                     cut = std::min(cut, hit.fraction);
                     break;
@@ -800,11 +812,12 @@ struct PhysicsWorld::Impl {
         return cut;
     }
 
-    void TouchAlong(BodyState& state, const btTransform& to, float cut) {
+    // Counts what the swept colliders met up to `cut` as touched.
+    void TouchAlong(BodyState& state, float cut) {
+        size_t i = 0;
         for (auto* list : {&state.solids, &state.triggers}) {
             for (ColliderState* cs : *list) {
-                Sweep(*cs, state.previous, to);
-                for (const SweepHit& hit : sweepHits) {
+                for (const SweepHit& hit : pathHits[i++]) {
                     if (hit.fraction > cut + 1e-4f) break;
                     Touch(*cs, *hit.other, hit.point, hit.normal);
                 }
@@ -828,8 +841,12 @@ struct PhysicsWorld::Impl {
             const float planned = (heading.getOrigin() - state->previous.getOrigin()).length();
             const float moved = (now.getOrigin() - state->previous.getOrigin()).length();
             if (std::max(planned, moved) <= threshold) continue;
-            TouchAlong(*state, heading, SolidCut(*state, heading));
-            if ((now.getOrigin() - heading.getOrigin()).length2() > 1e-4f) TouchAlong(*state, now, 1.0f);
+            SweepColliders(*state, heading);
+            TouchAlong(*state, SolidCut(*state));
+            if ((now.getOrigin() - heading.getOrigin()).length2() > 1e-4f) {
+                SweepColliders(*state, now);
+                TouchAlong(*state, 1.0f);
+            }
         }
     }
 
