@@ -306,6 +306,9 @@ struct PhysicsWorld::Impl {
         body.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
                                         axis(RigidbodyConstraints::FreezeRotationY),
                                         axis(RigidbodyConstraints::FreezeRotationZ)));
+        // Bullet's factors only filter forces; a frozen axis must also lose the speed it had.
+        body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
         if (rb.UseGravity() && !rb.IsKinematic()) {
             body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
             body.setGravity(ToBullet(gravity));

@@ -83,6 +83,27 @@ TEST_F(BodyTest, FrozenSimulatedBodyReportsCollisionsWhileMovedByHandButIsNeverP
     EXPECT_THAT(Contacts(weapon).events, testing::ElementsAre("Enter:Chip", "Exit:Chip"));
 }
 
+TEST_F(BodyTest, GravityAndFreezesSwitchMidFlight) {
+    GameObject* ball = MakeSphere({});
+    auto* body = ball->GetComponent<Rigidbody>();
+    body->SetVelocity({1, 0, 0});
+    Step(10);
+    EXPECT_NEAR(ball->GetTransform().Position().y, 0.0f, 1e-5f);  // no gravity yet
+    body->SetUseGravity(true);
+    body->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+    const float x = ball->GetTransform().Position().x;
+    body->AddTorque({0, 0, 5}, ForceMode::VelocityChange);
+    Step(10);
+    EXPECT_LT(ball->GetTransform().Position().y, -0.05f);
+    EXPECT_NEAR(ball->GetTransform().Position().x, x, 1e-5f);
+    EXPECT_EQ(body->AngularVelocity(), Vector3(0.0f));
+    body->SetConstraints(RigidbodyConstraints::None);
+    body->SetUseGravity(false);
+    const Vector3 v = body->Velocity();
+    Step(10);
+    EXPECT_NEAR(body->Velocity().y, v.y, 1e-4f);  // no more pull
+}
+
 TEST_F(BodyTest, KinematicBodyFollowsItsTransformAndPushesSimulatedOnes) {
     GameObject* pusher = MakeSphere({.name = "Pusher", .body = BodyKind::Kinematic});
     GameObject* ball = MakeSphere({.name = "Ball", .position = {1.05f, 0, 0}});
