@@ -31,6 +31,7 @@ constexpr int BULLET_LAYER = 16;
 constexpr int HINGES = 150;
 constexpr int BULLETS = 60;
 constexpr float BULLET_SPEED = 40.0f;
+constexpr int SOLVER_ITERATIONS = 12;  // as the game's physics setting has it, in both worlds
 constexpr float ARENA = 7.0f;  // bullets leaving |x| > ARENA come back to the middle
 
 // The scene, described once and built into both worlds.
@@ -97,6 +98,7 @@ OurScene BuildOurs(const Layout& layout) {
     EngineOptions options;
     options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
     scene.engine = CreateEngine(options);
+    PhysicsWorld::Instance().SetSolverIterations(SOLVER_ITERATIONS);
     std::vector<Rigidbody*> bodies;
     for (const Part& part : layout.parts) {
         GameObject* object = GameObject::Create(part.carrier < 0 ? "Carrier"
@@ -221,7 +223,7 @@ btGeneric6DofSpring2Constraint* AddPlainJoint(PlainScene& scene, btRigidBody& a,
 
 void BuildPlain(PlainScene& scene, const Layout& layout) {
     scene.world.setGravity(btVector3(0, -9.81f, 0));
-    scene.world.getSolverInfo().m_numIterations = 20;
+    scene.world.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
     const int bulletGroup = 1 << BULLET_LAYER;
     const int chipGroup = (1 << CHIP_LAYER) | (1 << COCKPIT_LAYER);
     std::vector<btRigidBody*> bodies;

@@ -89,7 +89,7 @@ struct PhysicsWorld::Impl {
         layerMasks.fill(0xFFFFFFFFu);
         dispatcher.setNearCallback(&Impl::NearCallback);
         world.setGravity(ToBullet(gravity));
-        world.getSolverInfo().m_numIterations = 20;
+        world.getSolverInfo().m_numIterations = 12;
         world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
         g_current = this;
         gCompoundChildShapePairCallback = &ChildPairAllowed;
