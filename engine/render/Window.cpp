@@ -175,6 +175,7 @@ void Window::PumpEvents(Engine& engine, const std::function<void(const SDL_Event
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!_paused) {
                         _paused = true;
+                        Log::Info("Window: focus lost, pausing");
                         engine.NotifyApplicationPause(true);
                     }
                     break;
@@ -182,6 +183,7 @@ void Window::PumpEvents(Engine& engine, const std::function<void(const SDL_Event
                 case SDL_WINDOWEVENT_RESTORED:
                     if (_paused) {
                         _paused = false;
+                        Log::Info("Window: focus back, resuming");
                         engine.NotifyApplicationPause(false);
                     }
                     break;

@@ -51,10 +51,11 @@ RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions
         execv(binary.c_str(), argv.data());
         _exit(127);
     }
+    const auto started = std::chrono::steady_clock::now();
+    if (options.whileRunning) options.whileRunning();
     int status = 0;
     if (options.timeoutSeconds > 0.0) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::duration<double>(options.timeoutSeconds);
+        const auto deadline = started + std::chrono::duration<double>(options.timeoutSeconds);
         while (waitpid(child, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 kill(child, SIGKILL);

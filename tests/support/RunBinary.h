@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real chopper binary for end-to-end tests and collects what it printed.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ struct RunResult {
 struct RunOptions {
     std::vector<std::pair<std::string, std::string>> environment;  // set for the run, on top of ours
     double timeoutSeconds = 0.0;                                   // 0: wait as long as it takes
+    std::function<void()> whileRunning;  // called once it has started, before waiting for it
 };
 
 // Arguments are passed as they are, without a shell.
