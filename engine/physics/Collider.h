@@ -3,7 +3,8 @@
 // nearest enabled Rigidbody on its object or above it; without one it is static. Its world
 // size follows the object's lossy scale. A trigger reports overlaps instead of pushing.
 // Disabling a collider (the component's enabled flag) takes it out of the world at once
-// and ends its contacts without exit callbacks.
+// and ends its contacts without exit callbacks. A collider on a child of its body keeps
+// the offset it had when it joined the body; rescaling its object refits the shape.
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
