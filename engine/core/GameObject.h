@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,7 +53,7 @@ public:
     T* GetComponent() const {
         for (const auto& component : _components) {
             if (component->_destroyed) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = As<T>(component.get())) return typed;
         }
         return nullptr;
     }
@@ -60,7 +62,7 @@ public:
         std::vector<T*> found;
         for (const auto& component : _components) {
             if (component->_destroyed) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = As<T>(component.get())) found.push_back(typed);
         }
         return found;
     }
@@ -112,6 +114,17 @@ public:
 
 private:
     friend class Engine;
+
+    // A final type is matched by its exact type, much cheaper than a cast that searches
+    // the class tree; finds by type run every frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     friend class Transform;
     friend class Scene;
 

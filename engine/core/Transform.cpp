@@ -15,8 +15,13 @@ uint64_t g_poseClock = 0;
 
 void Transform::MarkWorldDirty() {
     const uint64_t version = ++g_poseClock;
-    // Iterative walk: deep hierarchies should not grow the stack.
-    std::vector<Transform*> stack{this};
+    _worldDirty = true;
+    _poseVersion = version;
+    if (_children.empty()) return;
+    // Iterative walk: deep hierarchies should not grow the call stack. Poses are set all
+    // the time (every body, every step), so the walk's stack is kept, not allocated anew.
+    thread_local std::vector<Transform*> stack;
+    stack.assign(_children.begin(), _children.end());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
