@@ -127,6 +127,45 @@ TEST_F(WeaponTest, AnEnemyWeaponFiresEnemyBullets) {
     EXPECT_TRUE(bullet->GetTransform().Find("EnemyModel")->GetGameObject().ActiveSelf());
 }
 
+// The chopper drives the active weapons under its combatant; inactive ones are left out.
+TEST_F(WeaponTest, TheChopperHandsItsSideAndItsStartsToTheWeaponsUnderItsCombatant) {
+    GameObject* carrier = MakeCarrier({0.0f, 5.0f, 0.0f});
+    game::Chopper* chopper = MakeChopper(*carrier, {{1.0f, 0.0f, 0.0f}});
+    auto* gun = MakeWeapon<game::BasicGun>({2.0f, 5.0f, 0.0f}, game::AttachmentType::BasicGun);
+    auto* stored = MakeWeapon<game::BasicGun>({-2.0f, 5.0f, 0.0f}, game::AttachmentType::BasicGun);
+    gun->GetTransform().SetParent(&carrier->GetTransform(), true);
+    stored->GetTransform().SetParent(&carrier->GetTransform(), true);
+    stored->GetGameObject().SetActive(false);
+
+    gun->SetOwner(ChopperOwner::Enemy);
+    chopper->SetOwner(ChopperOwner::Player);
+    EXPECT_EQ(gun->Owner(), ChopperOwner::Enemy) << "the player's side is given only on activation";
+    chopper->SetOwner(ChopperOwner::Enemy);
+    EXPECT_EQ(stored->Owner(), ChopperOwner::Player);
+    chopper->SetOwner(ChopperOwner::Player);
+
+    chopper->StopAllWeaponAction();  // never activated: nothing to stop
+    chopper->StartAllWeaponPreviewAction();
+    EXPECT_TRUE(gun->IsFiring());
+    EXPECT_FALSE(stored->IsFiring());
+    StepFrames(1);
+
+    chopper->ActivateBodies();
+    ASSERT_EQ(chopper->AttachedWeapons().size(), 1u);
+    EXPECT_EQ(chopper->AttachedWeapons()[0].Get(), static_cast<game::IChopperWeapon*>(gun));
+    EXPECT_EQ(gun->Owner(), ChopperOwner::Player);
+    EXPECT_FALSE(gun->Rb()->IsKinematic());
+    chopper->StartAllWeaponAction();
+    EXPECT_TRUE(gun->IsFiring());
+    chopper->StopAllWeaponAction();
+    EXPECT_FALSE(gun->IsFiring());
+    chopper->InactivateBodies();
+    EXPECT_TRUE(gun->Rb()->IsKinematic());
+    chopper->StartAllWeaponPreviewAction();
+    EXPECT_TRUE(gun->IsFiring());
+    EXPECT_FALSE(stored->IsFiring());
+}
+
 TEST_F(WeaponTest, PlacementStaysValidWhileAnyChipTouchesAndIgnoresOtherContacts) {
     GameObject* carrier = MakeCarrier({0.0f, 5.0f, 0.0f});
     auto* gun = MakeWeapon<game::BasicGun>({10.0f, 5.0f, 0.0f}, game::AttachmentType::BasicGun);
