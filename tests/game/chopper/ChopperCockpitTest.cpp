@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "ChopperFixture.h"
+#include "FieldSetter.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/Haptics.h"
@@ -162,6 +163,22 @@ TEST_F(CockpitTest, ThePropellerSpinsFullTurnsAndStopsWhereItStands) {
     const Quaternion stopped = propeller->LocalRotation();
     StepSeconds(0.3f);
     EXPECT_EQ(propeller->LocalRotation(), stopped);
+}
+
+// The cockpit falls by its own gravity once hit: the same pull for any mass, and none while off.
+TEST_F(CockpitTest, LocalGravityPullsAlongWorldUpWhateverTheMassOnlyWhileOn) {
+    for (const bool on : {true, false}) {
+        GameObject* object = GameObject::Create(on ? "Falling" : "Floating");
+        auto* rb = object->AddComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetMass(5.0f);
+        auto* gravity = object->AddComponent<game::LocalGravity>();
+        chopper_test::SetField(*gravity, "_gravity", -14.0f);
+        gravity->SetUseGravity(on);
+        StepSeconds(0.5f);
+        EXPECT_NEAR(rb->Velocity().y, on ? -7.0f : 0.0f, 0.3f) << object->Name();
+        EXPECT_NEAR(rb->Velocity().x, 0.0f, 1e-4f);
+    }
 }
 
 }  // namespace
