@@ -5,11 +5,7 @@ namespace engine {
 void LineRenderer::VisitFields(FieldVisitor& v) {
     Field(v, "_positions", _positions);
     Field(v, "_useWorldSpace", _useWorldSpace);
-    Field(v, "_startWidth", _startWidth);
-    Field(v, "_endWidth", _endWidth);
-    Field(v, "_startColor", _startColor);
-    Field(v, "_endColor", _endColor);
-    Field(v, "_material", _material);
+    VisitStripFields(v);
 }
 
 void LineRenderer::SetPositionCount(int count) {
@@ -33,16 +29,6 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     for (const Vector3& local : _positions)
         world.push_back(GetTransform().TransformPoint(local));
     return world;
-}
-
-void LineRenderer::SetWidth(float start, float end) {
-    _startWidth = start;
-    _endWidth = end;
-}
-
-void LineRenderer::SetColors(const Color& start, const Color& end) {
-    _startColor = start;
-    _endColor = end;
 }
 
 }  // namespace engine

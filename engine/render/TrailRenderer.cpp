@@ -8,11 +8,7 @@ void TrailRenderer::VisitFields(FieldVisitor& v) {
     Field(v, "_time", _time);
     Field(v, "_minVertexDistance", _minVertexDistance);
     Field(v, "_emitting", _emitting);
-    Field(v, "_startWidth", _startWidth);
-    Field(v, "_endWidth", _endWidth);
-    Field(v, "_startColor", _startColor);
-    Field(v, "_endColor", _endColor);
-    Field(v, "_material", _material);
+    VisitStripFields(v);
 }
 
 void TrailRenderer::OnEnable() {
@@ -39,16 +35,6 @@ std::vector<Vector3> TrailRenderer::DrawnPoints() const {
     for (auto it = _points.rbegin(); it != _points.rend(); ++it)
         points.push_back(it->position);
     return points;
-}
-
-void TrailRenderer::SetWidth(float start, float end) {
-    _startWidth = start;
-    _endWidth = end;
-}
-
-void TrailRenderer::SetColors(const Color& start, const Color& end) {
-    _startColor = start;
-    _endColor = end;
 }
 
 }  // namespace engine

@@ -5,14 +5,14 @@
 
 #include <deque>
 
-#include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
+#include "engine/render/StripRenderer.h"
 
 namespace engine {
 
-class TrailRenderer final : public Component {
+class TrailRenderer final : public StripRenderer {
 public:
     CHOPPER_COMPONENT(TrailRenderer)
+    TrailRenderer() : StripRenderer(0.3f, 0.0f, Color(1.0f), Color(1.0f, 1.0f, 1.0f, 0.0f)) {}
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
     void LateUpdate() override;
@@ -28,14 +28,6 @@ public:
     void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
     bool Emitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
-    float StartWidth() const { return _startWidth; }
-    float EndWidth() const { return _endWidth; }
-    void SetWidth(float start, float end);
-    const Color& StartColor() const { return _startColor; }
-    const Color& EndColor() const { return _endColor; }
-    void SetColors(const Color& start, const Color& end);
-    engine::Material* SharedMaterial() const { return _material.Get(); }
-    void SetSharedMaterial(engine::Material* material) { _material.Reset(material); }
 
     void Clear() { _points.clear(); }
     const std::deque<Point>& Points() const { return _points; }  // oldest first
@@ -46,11 +38,6 @@ private:
     float _time = 1.0f;
     float _minVertexDistance = 0.1f;
     bool _emitting = true;
-    float _startWidth = 0.3f;
-    float _endWidth = 0.0f;
-    Color _startColor{1.0f};
-    Color _endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    Handle<engine::Material> _material;
     std::deque<Point> _points;
 };
 
