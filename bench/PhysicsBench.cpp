@@ -3,6 +3,7 @@
 // fast bullets. Measured through our engine's physics and through a plain Bullet world
 // holding the same bodies and constraints; ours should stay within 1.3 x plain Bullet.
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -32,7 +33,7 @@ constexpr int HINGES = 150;
 constexpr int BULLETS = 60;
 constexpr float BULLET_SPEED = 40.0f;
 constexpr int SOLVER_ITERATIONS = 12;  // as the game's physics setting has it, in both worlds
-constexpr float ARENA = 7.0f;  // bullets leaving |x| > ARENA come back to the middle
+constexpr float ARENA = 7.0f;          // bullets leaving |x| > ARENA come back to the middle
 
 // The scene, described once and built into both worlds.
 struct Part {
@@ -207,18 +208,18 @@ btRigidBody* AddPlainBody(PlainScene& scene, btCollisionShape* shape, float mass
     return scene.bodies.back().get();
 }
 
-btGeneric6DofSpring2Constraint* AddPlainJoint(PlainScene& scene, btRigidBody& a, btRigidBody& b) {
-    btTransform frameA = btTransform::getIdentity();
-    const btTransform frameB = b.getWorldTransform().inverse() * a.getWorldTransform() * frameA;
-    auto joint = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ);
-    for (int i = 0; i < 6; ++i) {
-        joint->setParam(BT_CONSTRAINT_STOP_ERP, 0.4f, i);
-        joint->setParam(BT_CONSTRAINT_STOP_CFM, 1e-5f, i);
-    }
+template <typename Constraint>
+Constraint* AddPlainJoint(PlainScene& scene, std::unique_ptr<Constraint> joint) {
     auto* raw = joint.get();
     scene.world.addConstraint(raw, true);
     scene.constraints.push_back(std::move(joint));
     return raw;
+}
+
+// The frames where the bodies stand now, as our joints take them.
+std::pair<btTransform, btTransform> PlainFrames(const btRigidBody& a, const btRigidBody& b) {
+    const btTransform frameA = btTransform::getIdentity();
+    return {frameA, b.getWorldTransform().inverse() * a.getWorldTransform() * frameA};
 }
 
 void BuildPlain(PlainScene& scene, const Layout& layout) {
@@ -235,17 +236,26 @@ void BuildPlain(PlainScene& scene, const Layout& layout) {
         }
     }
     for (const auto& [from, to] : layout.hinges) {
-        auto* joint =
-            AddPlainJoint(scene, *bodies[static_cast<size_t>(from)], *bodies[static_cast<size_t>(to)]);
-        joint->setLinearLowerLimit(btVector3(0, 0, 0));
-        joint->setLinearUpperLimit(btVector3(0, 0, 0));
-        joint->setAngularLowerLimit(btVector3(0, 0, -SIMD_HALF_PI));
-        joint->setAngularUpperLimit(btVector3(0, 0, SIMD_HALF_PI));
-        joint->setBounce(5, 0.1f);
+        btRigidBody& a = *bodies[static_cast<size_t>(from)];
+        btRigidBody& b = *bodies[static_cast<size_t>(to)];
+        const auto [frameA, frameB] = PlainFrames(a, b);
+        auto* joint = AddPlainJoint(scene, std::make_unique<btHingeConstraint>(a, b, frameA, frameB));
+        joint->setLimit(-SIMD_HALF_PI, SIMD_HALF_PI, 1.0f, 1.0f, 0.1f);
+        joint->setParam(BT_CONSTRAINT_ERP, 0.4f);
+        joint->setParam(BT_CONSTRAINT_CFM, 1e-5f);
+        joint->setParam(BT_CONSTRAINT_STOP_ERP, 0.4f);
+        joint->setParam(BT_CONSTRAINT_STOP_CFM, 1e-5f);
     }
     for (const auto& [from, to] : layout.springs) {
-        auto* joint =
-            AddPlainJoint(scene, *bodies[static_cast<size_t>(from)], *bodies[static_cast<size_t>(to)]);
+        btRigidBody& a = *bodies[static_cast<size_t>(from)];
+        btRigidBody& b = *bodies[static_cast<size_t>(to)];
+        const auto [frameA, frameB] = PlainFrames(a, b);
+        auto* joint = AddPlainJoint(
+            scene, std::make_unique<btGeneric6DofSpring2Constraint>(a, b, frameA, frameB, RO_XYZ));
+        for (int i = 0; i < 6; ++i) {
+            joint->setParam(BT_CONSTRAINT_STOP_ERP, 0.4f, i);
+            joint->setParam(BT_CONSTRAINT_STOP_CFM, 1e-5f, i);
+        }
         joint->setLinearLowerLimit(btVector3(1, 1, 1));
         joint->setLinearUpperLimit(btVector3(-1, -1, -1));
         joint->setAngularLowerLimit(btVector3(1, 1, 1));

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
 #include <algorithm>
 #include <array>
@@ -528,6 +529,80 @@ struct PhysicsWorld::Impl {
         js.configured = true;
     }
 
+    // A hinge without a working spring is Bullet's own hinge: five rows, and a limit row
+    // only while the limit is reached, where the 6-dof constraint solves both limits every
+    // step. Choppers carry dozens of such hinges, so this is most of the solver's work.
+    static std::unique_ptr<btTypedConstraint> MakeHinge(const HingeJoint& hinge, const JointState& js,
+                                                        btRigidBody& a, btRigidBody& b) {
+        const JointSpring& spring = hinge.Spring();
+        const bool springs = hinge.UseSpring() && (spring.spring > 0.0f || spring.damper > 0.0f);
+        const JointLimits& limits = hinge.Limits();
+        const float low = std::min(limits.min, limits.max) * DEG_TO_RAD;
+        const float high = std::max(limits.min, limits.max) * DEG_TO_RAD;
+        const float bounce = std::clamp(limits.bounciness, 0.0f, 1.0f);
+        if (!springs) {
+            auto constraint = std::make_unique<btHingeConstraint>(a, b, js.frameA, js.frameB, false);
+            if (hinge.UseLimits()) {
+                constraint->setLimit(low, high, 1.0f, 1.0f, bounce);
+            }
+            constraint->setParam(BT_CONSTRAINT_ERP, JOINT_ERP);
+            constraint->setParam(BT_CONSTRAINT_CFM, JOINT_CFM);
+            constraint->setParam(BT_CONSTRAINT_STOP_ERP, JOINT_ERP);
+            constraint->setParam(BT_CONSTRAINT_STOP_CFM, JOINT_CFM);
+            return constraint;
+        }
+        auto constraint =
+            std::make_unique<btGeneric6DofSpring2Constraint>(a, b, js.frameA, js.frameB, RO_XYZ);
+        constraint->setLinearLowerLimit(btVector3(0, 0, 0));
+        constraint->setLinearUpperLimit(btVector3(0, 0, 0));
+        if (hinge.UseLimits()) {
+            constraint->setAngularLowerLimit(btVector3(0, 0, low));
+            constraint->setAngularUpperLimit(btVector3(0, 0, high));
+            constraint->setBounce(5, bounce);
+        } else {
+            constraint->setAngularLowerLimit(btVector3(0, 0, 1));
+            constraint->setAngularUpperLimit(btVector3(0, 0, -1));
+        }
+        constraint->enableSpring(5, true);
+        constraint->setStiffness(5, spring.spring);
+        constraint->setDamping(5, spring.damper);
+        constraint->setEquilibriumPoint(5, spring.targetPosition * DEG_TO_RAD);
+        SetStopParams(*constraint);
+        return constraint;
+    }
+
+    std::unique_ptr<btTypedConstraint> MakeSpring(const SpringJoint& spring, const JointState& js, float mass,
+                                                  btRigidBody& a, btRigidBody& b) const {
+        auto constraint =
+            std::make_unique<btGeneric6DofSpring2Constraint>(a, b, js.frameA, js.frameB, RO_XYZ);
+        constraint->setLinearLowerLimit(btVector3(1, 1, 1));
+        constraint->setLinearUpperLimit(btVector3(-1, -1, -1));
+        constraint->setAngularLowerLimit(btVector3(1, 1, 1));
+        constraint->setAngularUpperLimit(btVector3(-1, -1, -1));
+        // The spring acts as an explicit force each step; keep it below what the step
+        // can integrate (omega * dt <= 1.5) or it would feed energy in.
+        const float dt = engine.GetTime().fixedDeltaTime;
+        float stiffness = std::max(spring.Spring(), 0.0f);
+        if (mass > 0.0f) stiffness = std::min(stiffness, 2.25f * mass / (dt * dt));
+        const float damping = mass > 0.0f ? std::min(std::max(spring.Damper(), 0.0f), mass / dt)
+                                          : std::max(spring.Damper(), 0.0f);
+        for (int i = 0; i < 3; ++i) {
+            constraint->enableSpring(i, true);
+            constraint->setStiffness(i, stiffness, false);
+            constraint->setDamping(i, damping, false);
+            constraint->setEquilibriumPoint(i, 0.0f);
+        }
+        SetStopParams(*constraint);
+        return constraint;
+    }
+
+    static void SetStopParams(btGeneric6DofSpring2Constraint& constraint) {
+        for (int i = 0; i < 6; ++i) {
+            constraint.setParam(BT_CONSTRAINT_STOP_ERP, JOINT_ERP, i);
+            constraint.setParam(BT_CONSTRAINT_STOP_CFM, JOINT_CFM, i);
+        }
+    }
+
     void BuildJoint(JointState& js) {
         DestroyConstraint(js);
         js.dirty = false;
@@ -548,52 +623,13 @@ struct PhysicsWorld::Impl {
         BodyState* b = connected != nullptr ? connected->_state : nullptr;
         if (!js.configured) ConfigureFrames(js);
         btRigidBody& bodyB = b != nullptr ? *b->body : btTypedConstraint::getFixedBody();
-        auto constraint =
-            std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, bodyB, js.frameA, js.frameB, RO_XYZ);
+        std::unique_ptr<btTypedConstraint> constraint;
         if (const auto* hinge = dynamic_cast<const HingeJoint*>(&joint)) {
-            constraint->setLinearLowerLimit(btVector3(0, 0, 0));
-            constraint->setLinearUpperLimit(btVector3(0, 0, 0));
-            if (hinge->UseLimits()) {
-                const JointLimits& limits = hinge->Limits();
-                constraint->setAngularLowerLimit(
-                    btVector3(0, 0, std::min(limits.min, limits.max) * DEG_TO_RAD));
-                constraint->setAngularUpperLimit(
-                    btVector3(0, 0, std::max(limits.min, limits.max) * DEG_TO_RAD));
-                constraint->setBounce(5, std::clamp(limits.bounciness, 0.0f, 1.0f));
-            } else {
-                constraint->setAngularLowerLimit(btVector3(0, 0, 1));
-                constraint->setAngularUpperLimit(btVector3(0, 0, -1));
-            }
-            const JointSpring& spring = hinge->Spring();
-            if (hinge->UseSpring() && (spring.spring > 0.0f || spring.damper > 0.0f)) {
-                constraint->enableSpring(5, true);
-                constraint->setStiffness(5, spring.spring);
-                constraint->setDamping(5, spring.damper);
-                constraint->setEquilibriumPoint(5, spring.targetPosition * DEG_TO_RAD);
-            }
+            constraint = MakeHinge(*hinge, js, *a->body, bodyB);
         } else if (const auto* spring = dynamic_cast<const SpringJoint*>(&joint)) {
-            constraint->setLinearLowerLimit(btVector3(1, 1, 1));
-            constraint->setLinearUpperLimit(btVector3(-1, -1, -1));
-            constraint->setAngularLowerLimit(btVector3(1, 1, 1));
-            constraint->setAngularUpperLimit(btVector3(-1, -1, -1));
-            // The spring acts as an explicit force each step; keep it below what the step
-            // can integrate (omega * dt <= 1.5) or it would feed energy in.
-            const float dt = engine.GetTime().fixedDeltaTime;
-            const float mass = EffectiveMass(a, b);
-            float stiffness = std::max(spring->Spring(), 0.0f);
-            if (mass > 0.0f) stiffness = std::min(stiffness, 2.25f * mass / (dt * dt));
-            const float damping = mass > 0.0f ? std::min(std::max(spring->Damper(), 0.0f), mass / dt)
-                                              : std::max(spring->Damper(), 0.0f);
-            for (int i = 0; i < 3; ++i) {
-                constraint->enableSpring(i, true);
-                constraint->setStiffness(i, stiffness, false);
-                constraint->setDamping(i, damping, false);
-                constraint->setEquilibriumPoint(i, 0.0f);
-            }
-        }
-        for (int i = 0; i < 6; ++i) {
-            constraint->setParam(BT_CONSTRAINT_STOP_ERP, JOINT_ERP, i);
-            constraint->setParam(BT_CONSTRAINT_STOP_CFM, JOINT_CFM, i);
+            constraint = MakeSpring(*spring, js, EffectiveMass(a, b), *a->body, bodyB);
+        } else {
+            return;
         }
         world.addConstraint(constraint.get(), !joint.EnableCollision());
         js.constraint = std::move(constraint);

@@ -32,6 +32,32 @@ TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
     EXPECT_TRUE(Contacts(arm).events.empty());  // joined bodies do not collide
 }
 
+// Lopsided limits hold on the side they name, with or without a spring on the hinge
+// (the two are built differently underneath).
+TEST_F(JointTest, HingeHoldsALopsidedLimitOnTheRightSide) {
+    struct Case {
+        JointLimits limits;
+        JointSpring spring;
+        float rest;
+    };
+    for (const Case& c : {Case{{-30, 90, 0}, {0, 0, 0}, -30}, Case{{-90, 20, 0}, {0, 0, 0}, -90},
+                          Case{{-30, 90, 0}, {0.5f, 0.2f, 0}, -30}}) {
+        GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+        GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}, .gravity = true});
+        HingeJoint* joint = AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
+        joint->SetAnchor({-1, 0, 0});
+        joint->SetLimits(c.limits);
+        joint->SetSpring(c.spring);
+        Step(250);
+        EXPECT_NEAR(joint->Angle(), c.rest, 3.0f) << c.limits.min << ".." << c.limits.max;
+        const Vector3 p = arm->GetTransform().Position();
+        EXPECT_NEAR(std::atan2(p.y, p.x) * RAD_TO_DEG, c.rest, 3.0f);
+        Destroy(arm);
+        Destroy(anchor);
+        Step();
+    }
+}
+
 TEST_F(JointTest, HingeSpringTurnsTowardsItsTargetAngle) {
     GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
     GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}});
