@@ -44,6 +44,6 @@ void BM_ChopperSandboxFight(benchmark::State& state) {
     state.counters["game_s_per_fight"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["peak_MB"] = PeakMemoryMegabytes();
 }
-BENCHMARK(BM_ChopperSandboxFight)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChopperSandboxFight)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace

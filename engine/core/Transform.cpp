@@ -38,8 +38,13 @@ uint64_t Transform::PoseVersion() const {
 
 void Transform::UpdateWorld() const {
     if (!_worldDirty) return;
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(Matrix4x4(1.0f), _localScale);
+    // Translation * rotation * scale, built directly: every simulated body asks for this
+    // each step, and three full matrix products cost more than the pose itself.
+    Matrix4x4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = Vector4(_localPosition, 1.0f);
     if (_parent != nullptr) {
         _localToWorld = _parent->LocalToWorldMatrix() * local;
         _worldRotation = glm::normalize(_parent->Rotation() * _localRotation);

@@ -90,7 +90,7 @@ struct PhysicsWorld::Impl {
         layerMasks.fill(0xFFFFFFFFu);
         dispatcher.setNearCallback(&Impl::NearCallback);
         world.setGravity(ToBullet(gravity));
-        world.getSolverInfo().m_numIterations = 12;
+        world.getSolverInfo().m_numIterations = 10;
         world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
         g_current = this;
         gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -140,6 +140,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint64_t, ContactPair> contacts;
     std::vector<Event> events;
     std::vector<std::vector<SweepHit>> pathHits;  // per collider of the body being swept
+    std::vector<btCollisionObject*> candidates;   // near the path of the body being swept
     uint64_t stamp = 0;
 
     // --- lookups ---
@@ -670,7 +671,11 @@ struct PhysicsWorld::Impl {
             if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
             aabbsStale = true;
             for (auto* list : {&state->solids, &state->triggers}) {
-                for (ColliderState* cs : std::vector<ColliderState*>(*list))
+                const bool rescaled = std::any_of(list->begin(), list->end(), [](const ColliderState* cs) {
+                    return cs->collider->GetTransform().LossyScale() != cs->scale;
+                });
+                if (!rescaled) continue;
+                for (ColliderState* cs : std::vector<ColliderState*>(*list))  // refits change the list
                     RefitIfScaled(*cs);
             }
         }
@@ -815,19 +820,54 @@ struct PhysicsWorld::Impl {
         std::vector<SweepHit>& hits;
     };
 
+    // Everything the broad phase finds near a path, whatever its filter.
+    struct CandidateCollector final : btBroadphaseRayCallback {
+        CandidateCollector(const btVector3& from, const btVector3& to, std::vector<btCollisionObject*>& found)
+            : objects(found) {
+            const btVector3 path = to - from;
+            const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+            }
+            m_lambda_max = direction.dot(path);
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        std::vector<btCollisionObject*>& objects;
+    };
+
     void Sweep(ColliderState& cs, const btTransform& from, const btTransform& to,
                std::vector<SweepHit>& hits) {
         hits.clear();
         btSphereShape probe(cs.boundingRadius);
         SweepCallback callback(*this, cs, hits);
-        world.convexSweepTest(&probe, from * cs.local, to * cs.local, callback, 0.0f);
+        const btTransform start = from * cs.local;
+        const btTransform end = to * cs.local;
+        for (btCollisionObject* object : candidates) {
+            if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+            btCollisionWorld::objectQuerySingle(&probe, start, end, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), callback, 0.0f);
+        }
         std::sort(hits.begin(), hits.end(),
                   [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
     }
 
     // Sweeps each collider of the body (solids, then triggers) along its path from where
     // it stood before the step; pathHits[i] holds what the i-th one met, nearest first.
+    // One broad-phase pass, wide enough for every collider, serves them all.
     void SweepColliders(BodyState& state, const btTransform& to) {
+        float reach = 0.0f;
+        for (auto* list : {&state.solids, &state.triggers}) {
+            for (const ColliderState* cs : *list)
+                reach = std::max(reach, cs->local.getOrigin().length() + cs->boundingRadius);
+        }
+        candidates.clear();
+        CandidateCollector collector(state.previous.getOrigin(), to.getOrigin(), candidates);
+        world.getBroadphase()->rayTest(state.previous.getOrigin(), to.getOrigin(), collector,
+                                       btVector3(-reach, -reach, -reach), btVector3(reach, reach, reach));
         size_t i = 0;
         for (auto* list : {&state.solids, &state.triggers}) {
             for (ColliderState* cs : *list) {
