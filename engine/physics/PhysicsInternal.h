@@ -33,7 +33,6 @@ struct BodyState {
     uint64_t poseVersion = 0;                   // transform version last synced
     btTransform previous;                       // pose before the step, for swept tests
     btVector3 previousVelocity{0, 0, 0};        // speed before the step
-    float sweepRadius = 0.0f;                   // smallest solid's radius; 0 when none
     bool inWorld = false;
     bool shapeDirty = true;
     int32_t group = 0;  // layers of its solids, and the layers they collide with

@@ -91,7 +91,9 @@ struct PhysicsWorld::Impl {
         dispatcher.setNearCallback(&Impl::NearCallback);
         world.setGravity(ToBullet(gravity));
         world.getSolverInfo().m_numIterations = 10;
-        world.getDispatchInfo().m_allowedCcdPenetration = 0.0f;
+        // Fast bodies are swept here (SweepFastBodies), which also stops them where they
+        // first strike a solid; Bullet's own continuous collision would sweep them twice more.
+        world.getDispatchInfo().m_useContinuous = false;
         g_current = this;
         gCompoundChildShapePairCallback = &ChildPairAllowed;
         gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -141,6 +143,7 @@ struct PhysicsWorld::Impl {
     std::vector<Event> events;
     std::vector<std::vector<SweepHit>> pathHits;  // per collider of the body being swept
     std::vector<btCollisionObject*> candidates;   // near the path of the body being swept
+    std::vector<SweepHit> impactHits;             // where the body being swept first struck
     uint64_t stamp = 0;
 
     // --- lookups ---
@@ -240,6 +243,9 @@ struct PhysicsWorld::Impl {
         state->body->setUserIndex(static_cast<int>(ObjectKind::Body));
         state->body->setUserPointer(state.get());
         state->body->forceActivationState(DISABLE_DEACTIVATION);
+        // No gyroscopic torque, as game physics engines usually have it: it is nil for the
+        // spheres most bodies are, and would cost a solve per body and step.
+        state->body->setFlags(state->body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         state->poseVersion = rigidbody.GetTransform().PoseVersion();
         state->previous = pose;
         rigidbody._state = state.get();
@@ -319,12 +325,6 @@ struct PhysicsWorld::Impl {
             body.setGravity(btVector3(0, 0, 0));
         }
         body.setDamping(DragFactor(rb.Drag()), DragFactor(rb.AngularDrag()));
-        if (!rb.IsKinematic() && state.sweepRadius > 0.0f) {
-            body.setCcdMotionThreshold(0.5f * state.sweepRadius);
-            body.setCcdSweptSphereRadius(0.9f * state.sweepRadius);
-        } else {
-            body.setCcdMotionThreshold(0.0f);
-        }
         body.activate(true);
     }
 
@@ -336,7 +336,6 @@ struct PhysicsWorld::Impl {
                   [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
         state.group = 0;
         state.mask = 0;
-        state.sweepRadius = 0.0f;
         btCollisionShape* shape = &emptyShape;
         const bool plain = state.solids.size() == 1 &&
                            state.solids[0]->local.getOrigin().length2() < 1e-12f &&
@@ -352,8 +351,6 @@ struct PhysicsWorld::Impl {
         for (const ColliderState* cs : state.solids) {
             state.group |= static_cast<int32_t>(1u << cs->layer);
             state.mask |= static_cast<int32_t>(layerMasks[static_cast<size_t>(cs->layer)]);
-            state.sweepRadius = state.sweepRadius == 0.0f ? cs->boundingRadius
-                                                          : std::min(state.sweepRadius, cs->boundingRadius);
         }
         body.setCollisionShape(shape);
         ApplyBodySettings(state);
@@ -728,11 +725,11 @@ struct PhysicsWorld::Impl {
         }
         world.stepSimulation(seconds, 0, seconds);
         aabbsStale = true;
-        WriteBack();
         ++stamp;
         events.clear();
         CollectContacts();
         SweepFastBodies(seconds);
+        WriteBack();
         EndLostContacts();
         Dispatch();
     }
@@ -839,10 +836,12 @@ struct PhysicsWorld::Impl {
         std::vector<btCollisionObject*>& objects;
     };
 
-    void Sweep(ColliderState& cs, const btTransform& from, const btTransform& to,
-               std::vector<SweepHit>& hits) {
+    // Sweeps a sphere about the collider's centre (its own inscribed one unless `radius`
+    // is given) past the candidates; `hits` gets what it met, nearest first.
+    void Sweep(ColliderState& cs, const btTransform& from, const btTransform& to, std::vector<SweepHit>& hits,
+               float radius = 0.0f) {
         hits.clear();
-        btSphereShape probe(cs.boundingRadius);
+        btSphereShape probe(radius > 0.0f ? radius : cs.boundingRadius);
         SweepCallback callback(*this, cs, hits);
         const btTransform start = from * cs.local;
         const btTransform end = to * cs.local;
@@ -926,6 +925,29 @@ struct PhysicsWorld::Impl {
                 SweepColliders(*state, now);
                 TouchAlong(*state, 1.0f);
             }
+            StopAtFirstImpact(*state);  // the hits now lie along the path it took
+        }
+    }
+
+    // With Bullet's continuous collision off the step moves every body all the way. A fast
+    // one that went into or through a solid on its way goes back to where a slightly
+    // smaller sphere about its centre first struck it, keeping its velocity, and the contact
+    // there turns it next step. Strikes it was sliding along or leaving do not count, and
+    // only a body of one collider about its centre is held, as Bullet would hold it.
+    void StopAtFirstImpact(BodyState& state) {
+        if (state.solids.size() != 1 || state.solids[0]->local.getOrigin().length2() > 1e-12f) return;
+        const auto solid = [](const SweepHit& hit) { return !hit.other->collider->IsTrigger(); };
+        if (std::none_of(pathHits[0].begin(), pathHits[0].end(), solid)) return;
+        ColliderState& collider = *state.solids[0];
+        btTransform pose = state.body->getWorldTransform();
+        const btVector3 motion = pose.getOrigin() - state.previous.getOrigin();
+        Sweep(collider, state.previous, pose, impactHits, 0.9f * collider.boundingRadius);
+        for (const SweepHit& hit : impactHits) {
+            if (!solid(hit) || hit.normal.dot(motion) >= 0.0f) continue;
+            pose.setOrigin(state.previous.getOrigin().lerp(pose.getOrigin(), hit.fraction));
+            state.body->setWorldTransform(pose);
+            state.body->setInterpolationWorldTransform(pose);
+            return;
         }
     }
 

@@ -72,13 +72,23 @@ TEST_F(FastBodyTest, DamageAreaOfABulletThatPassesThroughStillTouches) {
 }
 
 TEST_F(FastBodyTest, BulletBouncesOffAThinWallInsteadOfTunnelling) {
-    GameObject* wall = GameObject::Create("Wall");
-    wall->AddComponent<BoxCollider>()->SetSize({4, 4, 0.05f});
-    wall->AddComponent<ContactLog>();
-    GameObject* bullet = FireBullet({0, 0, -3.3f}, {0, 0, 40});
-    Step(10);
-    EXPECT_EQ(Contacts(wall).Count("Enter:Bullet"), 1);
-    EXPECT_LT(bullet->GetTransform().Position().z, 0.0f);
+    // Wherever the wall falls within a step's 0.8 of travel, the bullet ends on its side.
+    for (const float start : {-3.3f, -3.45f, -3.62f, -3.78f, -3.9f, -4.02f}) {
+        GameObject* wall = GameObject::Create("Wall");
+        wall->AddComponent<BoxCollider>()->SetSize({4, 4, 0.05f});
+        wall->AddComponent<ContactLog>();
+        GameObject* bullet = FireBullet({0, 0, start}, {0, 0, 40});
+        float farthest = start;
+        for (int i = 0; i < 10; ++i) {
+            Step();
+            farthest = std::max(farthest, bullet->GetTransform().Position().z);
+        }
+        EXPECT_EQ(Contacts(wall).Count("Enter:Bullet"), 1) << start;
+        EXPECT_LT(farthest, 0.0f) << start;
+        Destroy(wall);
+        Destroy(bullet);
+        Step();
+    }
 }
 
 }  // namespace
