@@ -14,10 +14,9 @@ uint64_t g_poseClock = 0;
 }  // namespace
 
 void Transform::MarkWorldDirty() {
-    const uint64_t version = ++g_poseClock;
+    _poseStamp = ++g_poseClock;
+    if (_worldDirty) return;
     _worldDirty = true;
-    _poseVersion = version;
-    if (_children.empty()) return;
     // Iterative walk: deep hierarchies should not grow the call stack. Poses are set all
     // the time (every body, every step), so the walk's stack is kept, not allocated anew.
     thread_local std::vector<Transform*> stack;
@@ -25,15 +24,19 @@ void Transform::MarkWorldDirty() {
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
+        if (t->_worldDirty) continue;
         t->_worldDirty = true;
-        t->_poseVersion = version;
-        for (Transform* child : t->_children)
-            stack.push_back(child);
+        stack.insert(stack.end(), t->_children.begin(), t->_children.end());
     }
 }
 
+// The newest stamp on the way to the root: any move of this transform or of an ancestor
+// stamps a value newer than every earlier one.
 uint64_t Transform::PoseVersion() const {
-    return _poseVersion;
+    uint64_t version = _poseStamp;
+    for (const Transform* t = _parent; t != nullptr; t = t->_parent)
+        version = std::max(version, t->_poseStamp);
+    return version;
 }
 
 void Transform::UpdateWorld() const {

@@ -84,8 +84,10 @@ private:
 
     mutable Matrix4x4 _localToWorld{1.0f};
     mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // A dirty transform's descendants are all dirty too: a world pose is only computed
+    // after its parent's, so a move need not walk a subtree that is dirty already.
     mutable bool _worldDirty = true;
-    uint64_t _poseVersion = 0;
+    uint64_t _poseStamp = 0;  // when this transform itself was last moved; see PoseVersion
 };
 
 }  // namespace engine

@@ -73,6 +73,37 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOnRequest) {
     EXPECT_NE(std::find(roots.begin(), roots.end(), &child.GetGameObject()), roots.end());
 }
 
+// Moves that nobody reads in between still reach the grandchild, and its pose version
+// changes with every move above it, also after it was read and moved itself.
+TEST_F(TransformTest, RepeatedMovesReachDescendantsAndChangeTheirPoseVersion) {
+    Transform& root = GameObject::Create("Root")->GetTransform();
+    Transform& middle = GameObject::Create("Middle")->GetTransform();
+    Transform& leaf = GameObject::Create("Leaf")->GetTransform();
+    middle.SetParent(&root, false);
+    leaf.SetParent(&middle, false);
+    leaf.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    EXPECT_TRUE(Approximately(leaf.Position(), Vector3(0.0f, 1.0f, 0.0f)));
+    uint64_t seen = leaf.PoseVersion();
+    const auto moved = [&] {
+        const bool changed = leaf.PoseVersion() != seen;
+        seen = leaf.PoseVersion();
+        return changed;
+    };
+    root.SetPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(moved());
+    middle.SetLocalPosition({0.0f, 0.0f, 2.0f});
+    EXPECT_TRUE(moved());
+    root.SetPosition({2.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(moved());
+    EXPECT_TRUE(Approximately(leaf.Position(), Vector3(2.0f, 1.0f, 2.0f)));
+    leaf.SetLocalPosition({1.0f, 3.0f, 0.0f});
+    EXPECT_TRUE(moved());
+    EXPECT_FALSE(moved());
+    middle.SetLocalRotation(Euler({0.0f, 90.0f, 0.0f}));
+    EXPECT_TRUE(moved());
+    EXPECT_TRUE(Approximately(leaf.Position(), Vector3(2.0f, 3.0f, 1.0f)));
+}
+
 TEST_F(TransformTest, FindWalksPathsOfDirectChildren) {
     Transform& root = GameObject::Create("Root")->GetTransform();
     Transform& a = GameObject::Create("A")->GetTransform();
