@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -43,8 +44,8 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::Fill(const Color& color) {
     const uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (size_t i = 0; i < _pixels.size(); ++i)
-        _pixels[i] = bytes[i % 4];
+    for (size_t i = 0; i + 4 <= _pixels.size(); i += 4)
+        std::memcpy(&_pixels[i], bytes, 4);
     ++_version;
 }
 
