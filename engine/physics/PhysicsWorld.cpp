@@ -56,6 +56,16 @@ struct PhysicsWorld::Impl {
         Impl& impl;
     };
 
+    class World final : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    protected:
+        // Continuous collision is ours (SweepFastBodies): with Bullet's off, its pass for
+        // predicted contacts would only integrate every body's pose once more, for nothing.
+        void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+    };
+
     struct Side {
         BodyState* body = nullptr;
         ColliderState* single = nullptr;  // the one collider this object stands for, if it is one
@@ -124,7 +134,7 @@ struct PhysicsWorld::Impl {
     Dispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    World world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape emptyShape;
 
     std::vector<std::unique_ptr<BodyState>> bodies;
