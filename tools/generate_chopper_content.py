@@ -154,10 +154,10 @@ def cockpit():
                 mesh("BladeB", "RoundedBox", "ChopperDarkMetal", rotation=[0, 90, 0], scale=[2.6, 0.05, 0.2]),
             ]},
             {"name": "HitBalloon", "position": [0, 1.0, -0.6], "components": [
-                {"type": "Canvas", "renderMode": "WorldSpace"}], "children": [
+                {"type": "Canvas", "_renderMode": "WorldSpace"}], "children": [
                 {"name": "Balloon", "components": [
-                    {"type": "RectTransform", "sizeDelta": [1.2, 0.8]},
-                    {"type": "Image", "sprite": res("RadialBurst"), "color": "#FFF3A0", "raycastTarget": False}]}]},
+                    {"type": "RectTransform", "_sizeDelta": [1.2, 0.8]},
+                    {"type": "Image", "_sprite": res("RadialBurst"), "_color": "#FFF3A0", "_raycastTarget": False}]}]},
             {"name": "HitEffect", "template": "Effects/CockpitHit"},
         ]})
 
@@ -170,10 +170,10 @@ def weapon_root(name, kind, fields, collider_size, children=()):
         "components": [body(0.5), {"type": "BoxCollider", "_size": collider_size}, component,
                        {"type": "OutlineHighlight", "enabled": False, "_outlineColor": "#46E07A", "_outlineWidth": 6}],
         "children": list(children) + [
-            {"name": "ValidMarker", "position": [0, 0.75, 0], "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+            {"name": "ValidMarker", "position": [0, 0.75, 0], "components": [{"type": "Canvas", "_renderMode": "WorldSpace"}],
              "children": [{"name": "Marker", "components": [
-                 {"type": "RectTransform", "sizeDelta": [0.5, 0.5]},
-                 {"type": "Image", "sprite": res("Check"), "color": "#46E07A", "raycastTarget": False}]}]},
+                 {"type": "RectTransform", "_sizeDelta": [0.5, 0.5]},
+                 {"type": "Image", "_sprite": res("Check"), "_color": "#46E07A", "_raycastTarget": False}]}]},
         ]}
 
 

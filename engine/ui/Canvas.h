@@ -29,10 +29,10 @@ public:
     CHOPPER_COMPONENT(Canvas)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "renderMode", _renderMode);
-        Field(v, "sortingOrder", _sortingOrder);
-        Field(v, "overrideSorting", _overrideSorting);
-        Field(v, "planeDistance", _planeDistance);
+        Field(v, "_renderMode", _renderMode);
+        Field(v, "_sortingOrder", _sortingOrder);
+        Field(v, "_overrideSorting", _overrideSorting);
+        Field(v, "_planeDistance", _planeDistance);
     }
     void Awake() override;
     void OnEnable() override;

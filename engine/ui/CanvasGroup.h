@@ -12,10 +12,10 @@ public:
     CHOPPER_COMPONENT(CanvasGroup)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "alpha", _alpha);
-        Field(v, "interactable", _interactable);
-        Field(v, "blocksRaycasts", _blocksRaycasts);
-        Field(v, "ignoreParentGroups", _ignoreParentGroups);
+        Field(v, "_alpha", _alpha);
+        Field(v, "_interactable", _interactable);
+        Field(v, "_blocksRaycasts", _blocksRaycasts);
+        Field(v, "_ignoreParentGroups", _ignoreParentGroups);
     }
 
     float Alpha() const { return _alpha; }

@@ -22,10 +22,10 @@ public:
     CHOPPER_COMPONENT(CanvasScaler)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "uiScaleMode", _uiScaleMode);
-        Field(v, "referenceResolution", _referenceResolution);
-        Field(v, "matchWidthOrHeight", _matchWidthOrHeight);
-        Field(v, "scaleFactor", _scaleFactor);
+        Field(v, "_uiScaleMode", _uiScaleMode);
+        Field(v, "_referenceResolution", _referenceResolution);
+        Field(v, "_matchWidthOrHeight", _matchWidthOrHeight);
+        Field(v, "_scaleFactor", _scaleFactor);
     }
 
     ScaleMode UiScaleMode() const { return _uiScaleMode; }

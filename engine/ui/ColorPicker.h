@@ -11,11 +11,11 @@ public:
     CHOPPER_COMPONENT(ColorPicker)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "redSlider", _sliders[0]);
-        Field(v, "greenSlider", _sliders[1]);
-        Field(v, "blueSlider", _sliders[2]);
-        Field(v, "preview", _preview);
-        Field(v, "color", _color);
+        Field(v, "_redSlider", _sliders[0]);
+        Field(v, "_greenSlider", _sliders[1]);
+        Field(v, "_blueSlider", _sliders[2]);
+        Field(v, "_preview", _preview);
+        Field(v, "_color", _color);
     }
     void Awake() override;
 

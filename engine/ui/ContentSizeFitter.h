@@ -20,8 +20,8 @@ public:
     CHOPPER_COMPONENT(ContentSizeFitter)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "horizontalFit", _horizontalFit);
-        Field(v, "verticalFit", _verticalFit);
+        Field(v, "_horizontalFit", _horizontalFit);
+        Field(v, "_verticalFit", _verticalFit);
     }
 
     FitMode HorizontalFit() const { return _horizontalFit; }

@@ -24,8 +24,8 @@ struct DropdownOption {
     Handle<Sprite> image;
 
     void VisitFields(FieldVisitor& v) {
-        Field(v, "text", text);
-        Field(v, "image", image);
+        Field(v, "_text", text);
+        Field(v, "_image", image);
     }
 };
 
@@ -34,11 +34,11 @@ public:
     CHOPPER_COMPONENT(Dropdown)
     void VisitFields(FieldVisitor& v) override {
         Selectable::VisitFields(v);
-        Field(v, "template", _template);
-        Field(v, "captionText", _captionText);
-        Field(v, "captionImage", _captionImage);
-        Field(v, "options", _options);
-        Field(v, "value", _value);
+        Field(v, "_template", _template);
+        Field(v, "_captionText", _captionText);
+        Field(v, "_captionImage", _captionImage);
+        Field(v, "_options", _options);
+        Field(v, "_value", _value);
         Field(v, "_onValueChanged", _onValueChanged);
     }
     void Awake() override;

@@ -21,8 +21,8 @@ class Graphic : public Component {
 public:
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "color", _color);
-        Field(v, "raycastTarget", _raycastTarget);
+        Field(v, "_color", _color);
+        Field(v, "_raycastTarget", _raycastTarget);
     }
     void Awake() override;
 

@@ -38,12 +38,12 @@ public:
     CHOPPER_COMPONENT(GridLayoutGroup)
     void VisitFields(FieldVisitor& v) override {
         LayoutGroup::VisitFields(v);
-        Field(v, "cellSize", _cellSize);
-        Field(v, "spacing", _spacing);
-        Field(v, "startCorner", _startCorner);
-        Field(v, "startAxis", _startAxis);
-        Field(v, "constraint", _constraint);
-        Field(v, "constraintCount", _constraintCount);
+        Field(v, "_cellSize", _cellSize);
+        Field(v, "_spacing", _spacing);
+        Field(v, "_startCorner", _startCorner);
+        Field(v, "_startAxis", _startAxis);
+        Field(v, "_constraint", _constraint);
+        Field(v, "_constraintCount", _constraintCount);
     }
 
     Vector2 CellSize() const { return _cellSize; }

@@ -31,13 +31,13 @@ public:
     CHOPPER_COMPONENT(Image)
     void VisitFields(FieldVisitor& v) override {
         Graphic::VisitFields(v);
-        Field(v, "sprite", _sprite);
-        Field(v, "imageType", _type);
-        Field(v, "fillMethod", _fillMethod);
-        Field(v, "fillOrigin", _fillOrigin);
-        Field(v, "fillAmount", _fillAmount);
-        Field(v, "fillClockwise", _fillClockwise);
-        Field(v, "preserveAspect", _preserveAspect);
+        Field(v, "_sprite", _sprite);
+        Field(v, "_imageType", _type);
+        Field(v, "_fillMethod", _fillMethod);
+        Field(v, "_fillOrigin", _fillOrigin);
+        Field(v, "_fillAmount", _fillAmount);
+        Field(v, "_fillClockwise", _fillClockwise);
+        Field(v, "_preserveAspect", _preserveAspect);
     }
 
     Sprite* GetSprite() const { return _sprite.Get(); }

@@ -33,11 +33,11 @@ public:
     CHOPPER_COMPONENT(InputField)
     void VisitFields(FieldVisitor& v) override {
         Selectable::VisitFields(v);
-        Field(v, "textComponent", _textComponent);
-        Field(v, "placeholder", _placeholder);
-        Field(v, "text", _text);
-        Field(v, "characterLimit", _characterLimit);
-        Field(v, "contentType", _contentType);
+        Field(v, "_textComponent", _textComponent);
+        Field(v, "_placeholder", _placeholder);
+        Field(v, "_text", _text);
+        Field(v, "_characterLimit", _characterLimit);
+        Field(v, "_contentType", _contentType);
         Field(v, "_onValueChanged", _onValueChanged);
         Field(v, "_onEndEdit", _onEndEdit);
     }

@@ -11,13 +11,13 @@ public:
     CHOPPER_COMPONENT(LayoutElement)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "ignoreLayout", _ignoreLayout);
-        Field(v, "minWidth", _minWidth);
-        Field(v, "minHeight", _minHeight);
-        Field(v, "preferredWidth", _preferredWidth);
-        Field(v, "preferredHeight", _preferredHeight);
-        Field(v, "flexibleWidth", _flexibleWidth);
-        Field(v, "flexibleHeight", _flexibleHeight);
+        Field(v, "_ignoreLayout", _ignoreLayout);
+        Field(v, "_minWidth", _minWidth);
+        Field(v, "_minHeight", _minHeight);
+        Field(v, "_preferredWidth", _preferredWidth);
+        Field(v, "_preferredHeight", _preferredHeight);
+        Field(v, "_flexibleWidth", _flexibleWidth);
+        Field(v, "_flexibleHeight", _flexibleHeight);
     }
 
     bool IgnoreLayout() const { return _ignoreLayout; }

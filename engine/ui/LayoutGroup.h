@@ -20,10 +20,10 @@ struct RectOffset {
     int32_t bottom = 0;
 
     void VisitFields(FieldVisitor& v) {
-        Field(v, "left", left);
-        Field(v, "right", right);
-        Field(v, "top", top);
-        Field(v, "bottom", bottom);
+        Field(v, "_left", left);
+        Field(v, "_right", right);
+        Field(v, "_top", top);
+        Field(v, "_bottom", bottom);
     }
     float Horizontal() const { return static_cast<float>(left + right); }
     float Vertical() const { return static_cast<float>(top + bottom); }
@@ -33,8 +33,8 @@ class LayoutGroup : public Component {
 public:
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "padding", _padding);
-        Field(v, "childAlignment", _childAlignment);
+        Field(v, "_padding", _padding);
+        Field(v, "_childAlignment", _childAlignment);
     }
 
     const RectOffset& Padding() const { return _padding; }

@@ -12,11 +12,11 @@ class LinearLayoutGroup : public LayoutGroup {
 public:
     void VisitFields(FieldVisitor& v) override {
         LayoutGroup::VisitFields(v);
-        Field(v, "spacing", _spacing);
-        Field(v, "childControlWidth", _childControl[0]);
-        Field(v, "childControlHeight", _childControl[1]);
-        Field(v, "childForceExpandWidth", _childForceExpand[0]);
-        Field(v, "childForceExpandHeight", _childForceExpand[1]);
+        Field(v, "_spacing", _spacing);
+        Field(v, "_childControlWidth", _childControl[0]);
+        Field(v, "_childControlHeight", _childControl[1]);
+        Field(v, "_childForceExpandWidth", _childForceExpand[0]);
+        Field(v, "_childForceExpandHeight", _childForceExpand[1]);
     }
 
     float Spacing() const { return _spacing; }

@@ -19,7 +19,7 @@ class Mask final : public Component, public IClipper {
 public:
     CHOPPER_COMPONENT(Mask)
     bool IsBehaviour() const override { return false; }
-    void VisitFields(FieldVisitor& v) override { Field(v, "showMaskGraphic", _showMaskGraphic); }
+    void VisitFields(FieldVisitor& v) override { Field(v, "_showMaskGraphic", _showMaskGraphic); }
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
     bool ShowsGraphic() const override { return _showMaskGraphic; }

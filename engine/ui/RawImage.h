@@ -12,7 +12,7 @@ public:
     CHOPPER_COMPONENT(RawImage)
     void VisitFields(FieldVisitor& v) override {
         Graphic::VisitFields(v);
-        Field(v, "uvRect", _uvRect);
+        Field(v, "_uvRect", _uvRect);
     }
 
     Object* Texture() const { return _texture.Get(); }  // a render texture, a sprite, or null

@@ -21,11 +21,11 @@ public:
     CHOPPER_COMPONENT(RectTransform)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "anchorMin", _anchorMin);
-        Field(v, "anchorMax", _anchorMax);
-        Field(v, "anchoredPosition", _anchoredPosition);
-        Field(v, "sizeDelta", _sizeDelta);
-        Field(v, "pivot", _pivot);
+        Field(v, "_anchorMin", _anchorMin);
+        Field(v, "_anchorMax", _anchorMax);
+        Field(v, "_anchoredPosition", _anchoredPosition);
+        Field(v, "_sizeDelta", _sizeDelta);
+        Field(v, "_pivot", _pivot);
     }
     void Awake() override { Apply(); }
     void OnEnable() override { Apply(); }

@@ -11,7 +11,7 @@ public:
     CHOPPER_COMPONENT(RoundedImage)
     void VisitFields(FieldVisitor& v) override {
         Image::VisitFields(v);
-        Field(v, "cornerRadius", _cornerRadius);
+        Field(v, "_cornerRadius", _cornerRadius);
     }
 
     float CornerRadius() const { return _cornerRadius; }  // clamped to half the short side

@@ -20,10 +20,10 @@ class ScrollSnap final : public Component,
 public:
     CHOPPER_COMPONENT(ScrollSnap)
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "content", _content);
-        Field(v, "snapDuration", _snapDuration);
-        Field(v, "swipeThreshold", _swipeThreshold);
-        Field(v, "startingPage", _startingPage);
+        Field(v, "_content", _content);
+        Field(v, "_snapDuration", _snapDuration);
+        Field(v, "_swipeThreshold", _swipeThreshold);
+        Field(v, "_startingPage", _startingPage);
     }
     void Awake() override;
     void Update() override;

@@ -21,12 +21,12 @@ struct EnumNames<SelectionTransition> {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "interactable", _interactable);
-        Field(v, "transition", _transition);
-        Field(v, "targetGraphic", _targetGraphic);
-        Field(v, "normalColor", _normalColor);
-        Field(v, "pressedColor", _pressedColor);
-        Field(v, "disabledColor", _disabledColor);
+        Field(v, "_interactable", _interactable);
+        Field(v, "_transition", _transition);
+        Field(v, "_targetGraphic", _targetGraphic);
+        Field(v, "_normalColor", _normalColor);
+        Field(v, "_pressedColor", _pressedColor);
+        Field(v, "_disabledColor", _disabledColor);
     }
     void Awake() override;
     void Update() override { ApplyLook(); }

@@ -27,13 +27,13 @@ public:
     CHOPPER_COMPONENT(Slider)
     void VisitFields(FieldVisitor& v) override {
         Selectable::VisitFields(v);
-        Field(v, "fillRect", _fillRect);
-        Field(v, "handleRect", _handleRect);
-        Field(v, "direction", _direction);
-        Field(v, "minValue", _minValue);
-        Field(v, "maxValue", _maxValue);
-        Field(v, "wholeNumbers", _wholeNumbers);
-        Field(v, "value", _value);
+        Field(v, "_fillRect", _fillRect);
+        Field(v, "_handleRect", _handleRect);
+        Field(v, "_direction", _direction);
+        Field(v, "_minValue", _minValue);
+        Field(v, "_maxValue", _maxValue);
+        Field(v, "_wholeNumbers", _wholeNumbers);
+        Field(v, "_value", _value);
         Field(v, "_onValueChanged", _onValueChanged);
     }
     void Awake() override;

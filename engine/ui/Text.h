@@ -14,13 +14,13 @@ public:
     CHOPPER_COMPONENT(Text)
     void VisitFields(FieldVisitor& v) override {
         Graphic::VisitFields(v);
-        Field(v, "text", _text);
-        Field(v, "fontSize", _fontSize);
-        Field(v, "bold", _bold);
-        Field(v, "alignment", _alignment);
-        Field(v, "wrap", _wrap);
-        Field(v, "richText", _richText);
-        Field(v, "lineSpacing", _lineSpacing);
+        Field(v, "_text", _text);
+        Field(v, "_fontSize", _fontSize);
+        Field(v, "_bold", _bold);
+        Field(v, "_alignment", _alignment);
+        Field(v, "_wrap", _wrap);
+        Field(v, "_richText", _richText);
+        Field(v, "_lineSpacing", _lineSpacing);
     }
 
     const std::string& GetText() const { return _text; }

@@ -14,8 +14,8 @@ public:
     CHOPPER_COMPONENT(Toggle)
     void VisitFields(FieldVisitor& v) override {
         Selectable::VisitFields(v);
-        Field(v, "isOn", _isOn);
-        Field(v, "graphic", _graphic);
+        Field(v, "_isOn", _isOn);
+        Field(v, "_graphic", _graphic);
         Field(v, "_onValueChanged", _onValueChanged);
     }
     void Awake() override;

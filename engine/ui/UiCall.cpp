@@ -53,9 +53,9 @@ void CheckUiCalls(const UiCalls& calls, const Component& owner, const char* fiel
         const std::string where = PathOf(owner.GetGameObject()) + " [" + std::string(owner.TypeName()) +
                                   "]." + field + "[" + std::to_string(i) + "]";
         const GameObject* object = calls[i].target.Get();
-        if (object == nullptr) throw ContentError(where + ".target: names no object");
+        if (object == nullptr) throw ContentError(where + "._target: names no object");
         if (UiMethods::FindTarget(*object, calls[i].method) == nullptr) {
-            throw ContentError(where + ".method: no component on '" + object->Name() + "' has a method '" +
+            throw ContentError(where + "._method: no component on '" + object->Name() + "' has a method '" +
                                calls[i].method + "'");
         }
     }

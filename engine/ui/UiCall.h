@@ -1,5 +1,5 @@
 #pragma once
-// Calls authored in content: a widget's list of {"target": {"path": "..."}, "method":
+// Calls authored in content: a widget's list of {"_target": {"path": "..."}, "_method":
 // "OnClickStartButton"} entries, each calling a method on a component of the target
 // object. Methods are registered by name, for the component type that has them, by the
 // module that defines the type:
@@ -20,8 +20,8 @@ struct UiCall {
     std::string method;
 
     void VisitFields(FieldVisitor& v) {
-        Field(v, "target", target);
-        Field(v, "method", method);
+        Field(v, "_target", target);
+        Field(v, "_method", method);
     }
 };
 using UiCalls = std::vector<UiCall>;

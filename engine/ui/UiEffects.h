@@ -23,9 +23,9 @@ public:
     CHOPPER_COMPONENT(UiGradient)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "direction", _direction);
-        Field(v, "startColor", _startColor);
-        Field(v, "endColor", _endColor);
+        Field(v, "_direction", _direction);
+        Field(v, "_startColor", _startColor);
+        Field(v, "_endColor", _endColor);
     }
     void ModifyMesh(UiMesh& mesh, const Rect& rect) override;
 
@@ -49,8 +49,8 @@ public:
     CHOPPER_COMPONENT(Shadow)
     bool IsBehaviour() const override { return false; }
     void VisitFields(FieldVisitor& v) override {
-        Field(v, "effectColor", _effectColor);
-        Field(v, "effectDistance", _effectDistance);
+        Field(v, "_effectColor", _effectColor);
+        Field(v, "_effectDistance", _effectDistance);
     }
     void ModifyMesh(UiMesh& mesh, const Rect& rect) override;
 

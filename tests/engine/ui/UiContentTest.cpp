@@ -48,7 +48,7 @@ TEST_F(UiContentTest, ACallToAnUnknownMethodIsAContentError) {
         FAIL() << "loaded";
     } catch (const ContentError& error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find("Canvas/Button [Button]._onClick[0].method"), std::string::npos) << message;
+        EXPECT_NE(message.find("Canvas/Button [Button]._onClick[0]._method"), std::string::npos) << message;
         EXPECT_NE(message.find("OnClickNothing"), std::string::npos) << message;
     }
 }
