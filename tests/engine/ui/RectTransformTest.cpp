@@ -152,6 +152,44 @@ TEST_F(RectTransformTest, ScalerFitsTheReferenceResolutionAtTwoWindowSizes) {
     EXPECT_NEAR(corners[2].y, 960.0f - 20.0f, 1e-3f);
 }
 
+// The phone reference with Expand: at every portrait shape from 9:16 to 9:21 the whole
+// 1080 x 2340 reference fits, so a control inside it or anchored to an edge stays on screen.
+TEST_F(RectTransformTest, ExpandKeepsThePhoneReferenceOnScreenFromNineBySixteenToTwentyOne) {
+    struct Case {
+        int width, height;
+        float canvasWidth, canvasHeight;
+    };
+    const Case cases[] = {
+        {540, 960, 2340.0f * 540.0f / 960.0f, 2340.0f},  // 9:16: wider than the reference
+        {540, 1170, 1080.0f, 2340.0f},                   // the reference's own shape
+        {540, 1260, 1080.0f, 2520.0f},                   // 9:21: taller than the reference
+        {1080, 1920, 2340.0f * 1080.0f / 1920.0f, 2340.0f},
+    };
+    CanvasScaler* scaler = _canvas->GetGameObject().GetComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({1080, 2340});
+    scaler->SetScreenMatchMode(ScreenMatchMode::Expand);
+    scaler->SetMatchWidthOrHeight(1.0f);  // ignored by Expand
+    RectTransform* slider =
+        MakeRect("Slider", nullptr, {0, -1100}, {1080, 120});  // the reference's bottom row
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        UiSystem::UpdateCanvases();
+        const RectTransform& rect = *_canvas->GetGameObject().GetComponent<RectTransform>();
+        EXPECT_NEAR(rect.RectWidth(), c.canvasWidth, 0.05f) << c.width << "x" << c.height;
+        EXPECT_NEAR(rect.RectHeight(), c.canvasHeight, 0.05f) << c.width << "x" << c.height;
+        Vector3 corners[4];
+        slider->GetWorldCorners(corners);
+        EXPECT_GE(corners[0].x, -1e-3f) << c.width << "x" << c.height;
+        EXPECT_GE(corners[0].y, -1e-3f) << c.width << "x" << c.height;
+        EXPECT_LE(corners[2].x, c.width + 1e-3f) << c.width << "x" << c.height;
+    }
+    // Shrink is the other way round: the reference covers the screen.
+    scaler->SetScreenMatchMode(ScreenMatchMode::Shrink);
+    Screen::SetSize(540, 960);
+    UiSystem::UpdateCanvases();
+    EXPECT_NEAR(_canvas->ScaleFactor(), 0.5f, 1e-5f);
+}
+
 TEST_F(RectTransformTest, SafeAreaAnchorsOfATallPhone) {
     Screen::SetSize(1080, 2340);
     Screen::SetSafeArea({0, 80, 1080, 2170});
