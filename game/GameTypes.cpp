@@ -7,6 +7,7 @@
 #include "game/input/InputTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
+#include "game/stage/StageTypes.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterSettingsTypes(registry);
     RegisterSaveTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterStageTypes(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#include "game/stage/StageTypes.h"
+
+#include "engine/EngineSetup.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/stage/ArenaAudience.h"
+#include "game/stage/BiomeGenerator.h"
+#include "game/stage/CoinController.h"
+#include "game/stage/EnemyTerritory.h"
+#include "game/stage/PlayerSpawnPoint.h"
+
+namespace game {
+
+void RegisterStageTypes(engine::TypeRegistry& registry) {
+    registry.RegisterComponent<ArenaAudience>();
+    registry.RegisterComponent<EnemyTerritory>();
+    registry.RegisterComponent<BiomeGenerator>();
+    registry.RegisterComponent<CoinController>();
+    registry.RegisterComponent<PlayerSpawnPoint>();
+    engine::AddProcessResetHook(&BiomeGenerator::Reset);
+}
+
+}  // namespace game
