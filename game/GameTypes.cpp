@@ -8,6 +8,7 @@
 #include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/stage/StageTypes.h"
+#include "game/ui/WindowTypes.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterSaveTypes(registry);
     RegisterLevelTypes(registry);
     RegisterStageTypes(registry);
+    RegisterWindowTypes(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The root of the main scene's user interface. It holds each managed window, hides them
+// all when created, and shows or hides them by WindowType in answer to game events and to
+// the windows' own calls. Every change of visibility is a linear fade of the window's
+// canvas group; input is switched at the call, and a window with an IWindowLifecycle
+// component is told when the fade begins and ends (its canvas is switched with it).
+// Which windows are visible lives in their canvas groups and canvases, not here.
+
+#include "engine/core/Component.h"
+#include "game/core/EventTypes.h"
+#include "game/core/IEventSubscribable.h"
+#include "game/ui/WindowType.h"
+
+namespace game {
+
+class UIManager final : public engine::Component,
+                        public IEventSubscribable<GameEventType>,
+                        public IEventSubscribable<SystemEventType> {
+public:
+    CHOPPER_COMPONENT(UIManager)
+    void VisitFields(engine::FieldVisitor& v) override {
+        Field(v, "_buildPhaseWindow", _buildPhaseWindow);
+        Field(v, "_playingWindow", _playingWindow);
+        Field(v, "_settingWindow", _settingWindow);
+        Field(v, "_skinShopWindow", _skinShopWindow);
+        Field(v, "_resultWindow", _resultWindow);
+        Field(v, "_failedWindow", _failedWindow);
+        Field(v, "_debugButtonWindow", _debugButtonWindow);
+        Field(v, "_debugWindow", _debugWindow);
+    }
+
+    static constexpr float REBUILD_SHOW_DELAY = 0.5f;
+    static constexpr float RESULT_SHOW_DELAY = 0.5f;
+    static constexpr float FAILED_SHOW_DELAY = 1.2f;
+    static constexpr float END_WINDOW_FADE = 0.3f;
+
+    void Awake() override;  // subscribes; checks the references; hides every window
+    void OnDestroy() override;
+
+    // Fades a window in or out over `duration` after `delay`; returns at once. The
+    // template windows and unknown values are ignored.
+    void SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay);
+
+    void OnTriggerEvent(GameEventType eventType) override;
+    void OnTriggerEvent(SystemEventType eventType) override;
+
+private:
+    engine::Component* WindowOf(WindowType windowType) const;
+    engine::Routine OnLevelCompleted();
+    engine::Routine OnLevelFailed();
+
+    // Any component on the window's scene object will do: only the object is used.
+    engine::Handle<engine::Component> _buildPhaseWindow;
+    engine::Handle<engine::Component> _playingWindow;
+    engine::Handle<engine::Component> _settingWindow;
+    engine::Handle<engine::Component> _skinShopWindow;
+    engine::Handle<engine::Component> _resultWindow;
+    engine::Handle<engine::Component> _failedWindow;
+    engine::Handle<engine::Component> _debugButtonWindow;
+    engine::Handle<engine::Component> _debugWindow;
+};
+
+}  // namespace game
