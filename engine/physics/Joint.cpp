@@ -1,6 +1,5 @@
 #include "engine/physics/Joint.h"
 
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
 #include "engine/core/GameObject.h"
@@ -85,11 +84,8 @@ void HingeJoint::VisitFields(FieldVisitor& visitor) {
 float HingeJoint::Angle() const {
     const physics_detail::JointState* state = State();
     if (state == nullptr || !state->constraint) return 0.0f;
-    if (auto* hinge = dynamic_cast<btHingeConstraint*>(state->constraint.get()))
-        return hinge->getHingeAngle() * RAD_TO_DEG;
-    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->constraint);
-    constraint.calculateTransforms();
-    return constraint.getAngle(2) * RAD_TO_DEG;
+    auto* hinge = dynamic_cast<btHingeConstraint*>(state->constraint.get());
+    return hinge != nullptr ? hinge->getHingeAngle() * RAD_TO_DEG : 0.0f;
 }
 
 void HingeJoint::SetAxis(const Vector3& axis) {

@@ -140,6 +140,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::vector<std::unique_ptr<ColliderState>> colliders;  // in serial order
     std::vector<std::unique_ptr<JointState>> joints;
+    std::vector<JointState*> sprungHinges;         // built hinges whose spring does work
     std::vector<ColliderState*> pendingColliders;  // to be placed on a body or in the world
     std::vector<std::pair<int, BodyState*>> writeOrder;
     uint32_t nextSerial = 1;
@@ -498,6 +499,7 @@ struct PhysicsWorld::Impl {
     // --- joints ---
 
     void DestroyConstraint(JointState& js) {
+        std::erase(sprungHinges, &js);
         if (js.constraint) {
             world.removeConstraint(js.constraint.get());
             js.constraint.reset();
@@ -537,46 +539,68 @@ struct PhysicsWorld::Impl {
         js.configured = true;
     }
 
-    // A hinge without a working spring is Bullet's own hinge: five rows, and a limit row
-    // only while the limit is reached, where the 6-dof constraint solves both limits every
-    // step. Choppers carry dozens of such hinges, so this is most of the solver's work.
+    static bool SpringWorks(const HingeJoint& hinge) {
+        const JointSpring& spring = hinge.Spring();
+        return hinge.UseSpring() && (spring.spring > 0.0f || spring.damper > 0.0f);
+    }
+
+    // Every hinge is Bullet's own: five rows, and a limit row only while the limit is
+    // reached. A working spring is a torque added before each step (ApplyHingeSprings), so
+    // it never softens the limits: Bullet's 6-dof spring constraint let a sprung hinge stop
+    // short of its limit by more the stronger the spring was.
     static std::unique_ptr<btTypedConstraint> MakeHinge(const HingeJoint& hinge, const JointState& js,
                                                         btRigidBody& a, btRigidBody& b) {
-        const JointSpring& spring = hinge.Spring();
-        const bool springs = hinge.UseSpring() && (spring.spring > 0.0f || spring.damper > 0.0f);
         const JointLimits& limits = hinge.Limits();
         const float low = std::min(limits.min, limits.max) * DEG_TO_RAD;
         const float high = std::max(limits.min, limits.max) * DEG_TO_RAD;
         const float bounce = std::clamp(limits.bounciness, 0.0f, 1.0f);
-        if (!springs) {
-            auto constraint = std::make_unique<btHingeConstraint>(a, b, js.frameA, js.frameB, false);
-            if (hinge.UseLimits()) {
-                constraint->setLimit(low, high, 1.0f, 1.0f, bounce);
-            }
-            constraint->setParam(BT_CONSTRAINT_ERP, JOINT_ERP);
-            constraint->setParam(BT_CONSTRAINT_CFM, JOINT_CFM);
-            constraint->setParam(BT_CONSTRAINT_STOP_ERP, JOINT_ERP);
-            constraint->setParam(BT_CONSTRAINT_STOP_CFM, JOINT_CFM);
-            return constraint;
-        }
-        auto constraint =
-            std::make_unique<btGeneric6DofSpring2Constraint>(a, b, js.frameA, js.frameB, RO_XYZ);
-        constraint->setLinearLowerLimit(btVector3(0, 0, 0));
-        constraint->setLinearUpperLimit(btVector3(0, 0, 0));
+        auto constraint = std::make_unique<btHingeConstraint>(a, b, js.frameA, js.frameB, false);
         if (hinge.UseLimits()) {
-            constraint->setAngularLowerLimit(btVector3(0, 0, low));
-            constraint->setAngularUpperLimit(btVector3(0, 0, high));
-            constraint->setBounce(5, bounce);
-        } else {
-            constraint->setAngularLowerLimit(btVector3(0, 0, 1));
-            constraint->setAngularUpperLimit(btVector3(0, 0, -1));
+            constraint->setLimit(low, high, 1.0f, 1.0f, bounce);
         }
-        constraint->enableSpring(5, true);
-        constraint->setStiffness(5, spring.spring);
-        constraint->setDamping(5, spring.damper);
-        constraint->setEquilibriumPoint(5, spring.targetPosition * DEG_TO_RAD);
-        SetStopParams(*constraint);
+        constraint->setParam(BT_CONSTRAINT_ERP, JOINT_ERP);
+        constraint->setParam(BT_CONSTRAINT_CFM, JOINT_CFM);
+        constraint->setParam(BT_CONSTRAINT_STOP_ERP, JOINT_ERP);
+        constraint->setParam(BT_CONSTRAINT_STOP_CFM, JOINT_CFM);
         return constraint;
+    }
+
+    // How readily a simulated body turns about `axis` (0: it does not turn).
+    static float InverseInertiaAbout(const btRigidBody& body, const btVector3& axis) {
+        if (body.getInvMass() <= 0.0f) return 0.0f;
+        return std::max(axis.dot(body.getInvInertiaTensorWorld() * axis), 0.0f);
+    }
+
+    // The springs of sprung hinges turn both bodies towards the target angle. The push is
+    // explicit, so strength and damping are held to what one step can integrate for the
+    // bodies' own inertia about the axis (k dt^2 / I <= 1, c dt / I <= 1), whatever holds
+    // them in place.
+    void ApplyHingeSprings(float dt) {
+        if (dt <= 0.0f) return;
+        for (JointState* js : sprungHinges) {
+            auto* constraint = static_cast<btHingeConstraint*>(js->constraint.get());
+            const auto& hinge = static_cast<const HingeJoint&>(*js->joint);
+            btRigidBody& a = constraint->getRigidBodyA();
+            btRigidBody& b = constraint->getRigidBodyB();
+            const btTransform frame = a.getWorldTransform() * js->frameA;
+            const btVector3 axis = frame.getBasis().getColumn(2);
+            const float inverse = InverseInertiaAbout(a, axis) + InverseInertiaAbout(b, axis);
+            if (inverse <= 0.0f) continue;
+            const float inertia = 1.0f / inverse;
+            const JointSpring& spring = hinge.Spring();
+            const float stiffness = std::min(std::max(spring.spring, 0.0f), inertia / (dt * dt));
+            const float damping = std::min(std::max(spring.damper, 0.0f), inertia / dt);
+            const float angle = constraint->getHingeAngle();
+            const float speed = axis.dot(a.getAngularVelocity() - b.getAngularVelocity());
+            float error = angle - spring.targetPosition * DEG_TO_RAD;
+            error = std::remainder(error, 2.0f * SIMD_PI);
+            const float torque = -stiffness * error - damping * speed;
+            if (torque == 0.0f) continue;
+            a.applyTorque(axis * torque);
+            b.applyTorque(axis * -torque);
+            a.activate();
+            b.activate();
+        }
     }
 
     std::unique_ptr<btTypedConstraint> MakeSpring(const SpringJoint& spring, const JointState& js, float mass,
@@ -641,6 +665,9 @@ struct PhysicsWorld::Impl {
         }
         world.addConstraint(constraint.get(), !joint.EnableCollision());
         js.constraint = std::move(constraint);
+        if (const auto* hinge = dynamic_cast<const HingeJoint*>(&joint);
+            hinge != nullptr && SpringWorks(*hinge))
+            sprungHinges.push_back(&js);
         js.bodyA = a;
         js.bodyB = b;
         a->joints.push_back(&js);
@@ -733,6 +760,7 @@ struct PhysicsWorld::Impl {
             state->previous = state->body->getWorldTransform();
             state->previousVelocity = state->body->getLinearVelocity();
         }
+        ApplyHingeSprings(seconds);
         world.stepSimulation(seconds, 0, seconds);
         aabbsStale = true;
         ++stamp;
@@ -971,9 +999,15 @@ struct PhysicsWorld::Impl {
             events.push_back({it->first, false, it->second});
             it = contacts.erase(it);
         }
-        auto byKey = [](const Event& a, const Event& b) { return a.key < b.key; };
-        std::sort(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(begins), byKey);
-        std::sort(events.begin() + static_cast<std::ptrdiff_t>(begins), events.end(), byKey);
+        // Triggers first: what an area touched in a step counts even when a collision of the
+        // same step switches the area off (a bullet striking a block explodes and turns its
+        // damage area off; the block it struck must still be hurt).
+        auto order = [](const Event& a, const Event& b) {
+            if (a.pair.trigger != b.pair.trigger) return a.pair.trigger;
+            return a.key < b.key;
+        };
+        std::sort(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(begins), order);
+        std::sort(events.begin() + static_cast<std::ptrdiff_t>(begins), events.end(), order);
     }
 
     void ForgetContacts(uint32_t serial) {

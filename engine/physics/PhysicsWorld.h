@@ -4,11 +4,13 @@
 // colliders and joints), steps the simulation, writes simulated poses back to their
 // transforms, and delivers contact and trigger callbacks.
 //
-// Callbacks of one step go out after the step, begins before ends, each group ordered by
-// the colliders' entry into the world, to the components of both objects (and of the
-// objects holding their bodies). A callback that disables a collider, deactivates or
-// destroys an object drops the rest of that collider's callbacks of the step; its other
-// contacts end without exit callbacks.
+// Callbacks of one step go out after the step, to the components of both objects (and of
+// the objects holding their bodies), in four groups: trigger begins, collision begins,
+// trigger ends, collision ends; within a group by the colliders' entry into the world.
+// So everything a trigger began to touch in a step is told before any collision of that
+// step can switch the trigger off, whatever order the colliders were created in. A
+// callback that disables a collider, deactivates or destroys an object drops the rest of
+// that collider's callbacks of the step; its other contacts end without exit callbacks.
 
 #include <cstdint>
 #include <memory>

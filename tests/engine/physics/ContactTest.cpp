@@ -135,6 +135,58 @@ TEST_F(ContactTest, TwoAreasInOneStepArriveInStableOrder) {
     EXPECT_THAT(once->seen, ElementsAre("Third"));
 }
 
+// A bullet switches its damage area off when it strikes; the area's touch of the same
+// step still arrives, whatever order the pieces were created in.
+class SwitchAreaOffOnStrike final : public Component {
+public:
+    CHOPPER_COMPONENT(SwitchAreaOffOnStrike)
+    void OnCollisionEnter(const Collision&) override {
+        if (area != nullptr) area->SetEnabled(false);
+    }
+    Collider* area = nullptr;
+};
+
+TEST_F(ContactTest, TriggersOfAStepArriveBeforeItsCollisionsWhateverTheCreationOrder) {
+    TypeRegistry::Instance().RegisterComponent<SwitchAreaOffOnStrike>();
+    struct Order {
+        bool areaFirst;
+        bool targetFirst;
+    };
+    float x = 0.0f;
+    for (const Order order :
+         {Order{true, true}, Order{true, false}, Order{false, true}, Order{false, false}}) {
+        x += 10.0f;
+        GameObject* target = nullptr;
+        auto makeTarget = [&] {
+            target = MakeSphere({.name = "Block",
+                                 .position = {x + 0.28f, 0, 0},
+                                 .radius = 0.2f,
+                                 .body = BodyKind::Kinematic});
+        };
+        if (order.targetFirst) makeTarget();
+        GameObject* bullet = GameObject::Create("Bullet");
+        bullet->GetTransform().SetPosition({x, 0, 0});
+        GameObject* area = GameObject::Create("Area");
+        area->GetTransform().SetParent(&bullet->GetTransform(), false);
+        auto addArea = [&] {
+            auto* trigger = area->AddComponent<SphereCollider>();
+            trigger->SetIsTrigger(true);
+            trigger->SetRadius(0.3f);
+            return trigger;
+        };
+        Collider* trigger = order.areaFirst ? addArea() : nullptr;
+        bullet->AddComponent<SphereCollider>()->SetRadius(0.1f);
+        if (trigger == nullptr) trigger = addArea();
+        bullet->AddComponent<Rigidbody>()->SetUseGravity(false);
+        bullet->AddComponent<SwitchAreaOffOnStrike>()->area = trigger;
+        if (!order.targetFirst) makeTarget();
+        Step();
+        EXPECT_THAT(Contacts(target).events, ElementsAre("TriggerEnter:Area", "Enter:Bullet"))
+            << "area first " << order.areaFirst << ", target first " << order.targetFirst;
+        EXPECT_FALSE(trigger->Enabled());
+    }
+}
+
 TEST_F(ContactTest, ChildColliderReportsToItsObjectAndToTheBodyObject) {
     GameObject* bullet = MakeSphere({.name = "Bullet", .position = {0, 0, 0}, .radius = 0.1f});
     GameObject* area = GameObject::Create("Area");

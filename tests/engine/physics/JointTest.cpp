@@ -70,6 +70,35 @@ TEST_F(JointTest, HingeSpringTurnsTowardsItsTargetAngle) {
     EXPECT_NEAR(std::atan2(std::abs(p.y), p.x) * RAD_TO_DEG, 45.0f, 2.0f);
 }
 
+// A torque far stronger than the spring drives the hinge onto its limit and holds it
+// there, whatever the spring's strength, as it does without a spring.
+TEST_F(JointTest, HingeWithASpringReachesAndHoldsItsLimitUnderStrongTorque) {
+    for (const float strength : {0.0f, 10.0f, 100.0f, 1000.0f}) {
+        for (const float torque : {2000.0f, -8000.0f}) {
+            GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+            GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}});
+            HingeJoint* joint = AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
+            joint->SetAnchor({-1, 0, 0});
+            joint->SetSpring({strength, 0.1f * strength, 0});
+            auto* rb = arm->GetComponent<Rigidbody>();
+            float worst = 0.0f;
+            for (int i = 0; i < 150; ++i) {
+                rb->AddTorque({0, 0, torque});
+                Step();
+                if (i >= 100) worst = std::max(worst, std::abs(std::abs(joint->Angle()) - 90.0f));
+            }
+            const float expected = torque > 0.0f ? 90.0f : -90.0f;
+            EXPECT_NEAR(joint->Angle(), expected, 1.5f) << "spring " << strength << ", torque " << torque;
+            EXPECT_LT(worst, 3.0f) << "spring " << strength << ", torque " << torque;
+            const Vector3 p = arm->GetTransform().Position();
+            EXPECT_NEAR(std::atan2(p.y, p.x) * RAD_TO_DEG, expected, 2.0f) << "spring " << strength;
+            Destroy(arm);
+            Destroy(anchor);
+            Step();
+        }
+    }
+}
+
 TEST_F(JointTest, SpringPullsTheBodyBackToWhereItWasJoined) {
     GameObject* carrier = MakeSphere({.name = "Carrier", .body = BodyKind::Kinematic});
     GameObject* cockpit = MakeSphere({.name = "Cockpit", .position = {0, 1, 0}});
