@@ -1,6 +1,7 @@
 #include "engine/services/FieldJson.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace engine {
 
@@ -8,9 +9,17 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// Copies the keys of `previous` that `node` lacks, so undeclared stored fields survive.
+void CarryOver(ordered_json& node, const ordered_json* previous) {
+    if (previous == nullptr || !previous->is_object() || !node.is_object()) return;
+    for (const auto& [key, value] : previous->items()) {
+        if (!node.contains(key)) node[key] = value;
+    }
+}
+
 class JsonWriter final : public FieldVisitor {
 public:
-    explicit JsonWriter(ordered_json& node) : _node(node) {}
+    JsonWriter(ordered_json& node, const ordered_json* previous) : _node(node), _previous(previous) {}
 
     void Value(const char* name, bool& v) override { Put(name, v); }
     void Value(const char* name, int32_t& v) override { Put(name, v); }
@@ -30,7 +39,7 @@ public:
         ordered_json list = ordered_json::array();
         for (size_t i = 0; i < v.Size(); ++i) {
             ordered_json element;
-            JsonWriter writer(element);
+            JsonWriter writer(element, nullptr);
             v.VisitElement(i, writer);
             list.push_back(std::move(element));
         }
@@ -38,15 +47,23 @@ public:
     }
     void Struct(const char* name, StructField& v) override {
         ordered_json object = ordered_json::object();
-        JsonWriter writer(object);
+        const ordered_json* previous = Previous(name);
+        JsonWriter writer(object, previous);
         v.VisitFields(writer);
+        CarryOver(object, previous);
         Put(name, std::move(object));
     }
     void Map(const char* name, MapField& v) override {
         ordered_json object = ordered_json::object();
+        const ordered_json* previous = Previous(name);
         for (const std::string& key : v.Keys()) {
             ordered_json value;
-            JsonWriter writer(value);
+            const ordered_json* previousValue = nullptr;
+            if (previous != nullptr && previous->is_object()) {
+                auto found = previous->find(key);
+                if (found != previous->end()) previousValue = &*found;
+            }
+            JsonWriter writer(value, previousValue);
             v.VisitValue(key, writer);
             object[key] = std::move(value);
         }
@@ -54,6 +71,14 @@ public:
     }
 
 private:
+    // The earlier stored form of a field; a nameless visit is the node itself.
+    const ordered_json* Previous(const char* name) const {
+        if (name[0] == '\0' || _previous == nullptr) return _previous;
+        if (!_previous->is_object()) return nullptr;
+        auto found = _previous->find(name);
+        return found == _previous->end() ? nullptr : &*found;
+    }
+
     template <class T>
     void Put(const char* name, T&& value) {
         if (name[0] == '\0') {
@@ -64,12 +89,22 @@ private:
     }
 
     ordered_json& _node;
+    const ordered_json* _previous;
 };
 
 class JsonReader final : public FieldVisitor {
 public:
-    JsonReader(const ordered_json& node, std::string path, std::vector<std::string>& problems)
-        : _node(node), _path(std::move(path)), _problems(problems) {}
+    JsonReader(const ordered_json& node, std::string path, FieldReadReport& report, bool inList)
+        : _node(node), _path(std::move(path)), _report(report), _inList(inList) {}
+
+    // Lists the keys of this node that no visit asked for.
+    void ListUnknown() const {
+        if (!_node.is_object()) return;
+        for (const auto& [key, value] : _node.items()) {
+            if (_seen.contains(key)) continue;
+            (_inList ? _report.dropped : _report.unknown).push_back(_path.empty() ? key : _path + "." + key);
+        }
+    }
 
     void Value(const char* name, bool& v) override {
         if (const ordered_json* j = Get(name)) {
@@ -130,7 +165,7 @@ public:
         if (!j->is_array()) return Problem(name, "a list");
         v.Resize(j->size());
         for (size_t i = 0; i < j->size(); ++i) {
-            JsonReader element((*j)[i], Child(name) + "[" + std::to_string(i) + "]", _problems);
+            JsonReader element((*j)[i], Child(name) + "[" + std::to_string(i) + "]", _report, true);
             v.VisitElement(i, element);
         }
     }
@@ -138,8 +173,9 @@ public:
         const ordered_json* j = Get(name);
         if (j == nullptr) return;
         if (!j->is_object()) return Problem(name, "an object");
-        JsonReader inner(*j, Child(name), _problems);
+        JsonReader inner(*j, Child(name), _report, _inList);
         v.VisitFields(inner);
+        inner.ListUnknown();
     }
     void Map(const char* name, MapField& v) override {
         const ordered_json* j = Get(name);
@@ -147,15 +183,16 @@ public:
         if (!j->is_object()) return Problem(name, "an object");
         v.Clear();
         for (const auto& [key, value] : j->items()) {
-            JsonReader inner(value, Child(name) + "." + key, _problems);
+            JsonReader inner(value, Child(name) + "." + key, _report, _inList);
             v.VisitValue(key, inner);
         }
     }
 
 private:
-    const ordered_json* Get(const char* name) const {
+    const ordered_json* Get(const char* name) {
         if (name[0] == '\0') return &_node;
         if (!_node.is_object()) return nullptr;
+        _seen.insert(name);
         auto found = _node.find(name);
         return found == _node.end() ? nullptr : &*found;
     }
@@ -178,20 +215,25 @@ private:
         return _path.empty() ? name : _path + "." + name;
     }
     void Problem(const char* name, const std::string& expected) {
-        _problems.push_back(Child(name) + ": expected " + expected);
+        _report.problems.push_back(Child(name) + ": expected " + expected);
     }
 
     const ordered_json& _node;
     std::string _path;
-    std::vector<std::string>& _problems;
+    FieldReadReport& _report;
+    bool _inList;
+    std::set<std::string> _seen;
 };
 
 }  // namespace
 
-std::string WriteFieldsJson(StructField& record) {
+std::string WriteFieldsJson(StructField& record, std::string_view previous) {
+    ordered_json earlier = ordered_json::parse(previous, nullptr, false);
+    const ordered_json* previousNode = earlier.is_object() ? &earlier : nullptr;
     ordered_json object = ordered_json::object();
-    JsonWriter writer(object);
+    JsonWriter writer(object, previousNode);
     record.VisitFields(writer);
+    CarryOver(object, previousNode);
     return object.dump();
 }
 
@@ -200,8 +242,9 @@ FieldReadReport ReadFieldsJson(std::string_view text, StructField& record) {
     const ordered_json document = ordered_json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return report;
     report.parsed = true;
-    JsonReader reader(document, "", report.problems);
+    JsonReader reader(document, "", report, false);
     record.VisitFields(reader);
+    reader.ListUnknown();
     return report;
 }
 

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -11,9 +14,9 @@
 
 namespace engine {
 
-namespace {
+namespace fs = std::filesystem;
 
-constexpr int BUSY_TIMEOUT_MS = 250;  // another process holding a write lock briefly
+namespace {
 
 // One prepared statement, finalized on scope exit.
 class Statement {
@@ -63,9 +66,47 @@ std::string UtcStamp() {
     return text;
 }
 
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// Codes that mean the file is not a usable database of ours, whatever is tried.
+bool IsDamage(int code) {
+    return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+}
+
+// Codes that mean the file can be read but not written (a read-only file or folder).
+bool IsNoWrite(int code) {
+    return (code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN ||
+           (code & 0xff) == SQLITE_PERM;
+}
+
+// A path as an SQLite URI (for read-only opening modes).
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?" + query;
+}
+
+// The columns a table has, in order; empty when there is no such table.
+std::vector<std::string> ColumnsOf(sqlite3* db, const char* table, int& code) {
+    std::vector<std::string> columns;
+    Statement info(db, fmt::format("PRAGMA table_info({})", table).c_str());
+    while ((code = info.Step()) == SQLITE_ROW)
+        columns.push_back(info.Text(1));
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+    return columns;
+}
+
 }  // namespace
 
-SaveStore::SaveStore(std::string databasePath) : _path(std::move(databasePath)) {}
+SaveStore::SaveStore(std::string databasePath, int busyWaitMs)
+    : _path(std::move(databasePath)), _waitMs(busyWaitMs) {}
 
 SaveStore::~SaveStore() {
     Close();
@@ -81,27 +122,143 @@ bool SaveStore::IsAvailable() {
     return Open();
 }
 
+bool SaveStore::IsReadOnly() {
+    return Open() && _readOnly;
+}
+
 bool SaveStore::Open() {
     if (_db != nullptr) return true;
-    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        Report(fmt::format("cannot open the save database {}: {}", _path,
-                           _db != nullptr ? sqlite3_errmsg(_db) : "out of memory"));
+    std::string why;
+    Opened opened = OpenAs(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+    if (opened == Opened::Damaged) {
         Close();
+        if (!MoveAside(why)) return false;
+        opened = OpenAs(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+    }
+    if (opened == Opened::ReadOnly) {
+        // Read what there is. A WAL database in a folder that cannot be written to has no
+        // shared-memory file to make, so it is read as unchanging instead.
+        Close();
+        opened = OpenAs(FileUri(_path, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, why);
+        if (opened != Opened::Usable) {
+            Close();
+            opened = OpenAs(FileUri(_path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, why);
+        }
+        if (opened == Opened::Usable) {
+            _readOnly = true;
+            Report(fmt::format("the save database {} is read-only: progress will not be saved", _path));
+            return true;
+        }
+    }
+    if (opened != Opened::Usable) {
+        Close();
+        Report(why);
+        if (opened == Opened::Busy) _busyUntil = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         return false;
     }
-    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-    // The first statements read the file: a damaged or foreign file fails here and is
-    // left exactly as it is.
-    if (!Execute("PRAGMA journal_mode=WAL") ||
-        !Execute("CREATE TABLE IF NOT EXISTS records (key TEXT PRIMARY KEY, value TEXT NOT NULL, "
-                 "saved_at TEXT NOT NULL)") ||
-        !Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)")) {
-        Report(fmt::format("cannot use the save database {}: {}", _path, sqlite3_errmsg(_db)));
-        Close();
+    _readOnly = false;
+    _reported.clear();
+    return true;
+}
+
+SaveStore::Opened SaveStore::OpenAs(const std::string& target, int flags, std::string& why) {
+    const int code = sqlite3_open_v2(target.c_str(), &_db, flags, nullptr);
+    if (code != SQLITE_OK) {
+        why = fmt::format("cannot open the save database {}: {}", _path,
+                          _db != nullptr ? sqlite3_errmsg(_db) : "out of memory");
+        std::error_code error;
+        return IsNoWrite(code) && fs::is_regular_file(_path, error) ? Opened::ReadOnly : Opened::Unopenable;
+    }
+    sqlite3_busy_timeout(_db, _waitMs);
+    const Opened verified = Verify(why);
+    if (verified != Opened::Usable || (flags & SQLITE_OPEN_READONLY) != 0) return verified;
+    if (sqlite3_db_readonly(_db, "main") == 1) return Opened::ReadOnly;
+    for (const char* sql : {"PRAGMA journal_mode=WAL",
+                            "CREATE TABLE IF NOT EXISTS records (key TEXT PRIMARY KEY, value TEXT NOT NULL, "
+                            "saved_at TEXT NOT NULL)",
+                            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)"}) {
+        const int step = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
+        if (step == SQLITE_OK) continue;
+        why = fmt::format("cannot use the save database {}: {}", _path, sqlite3_errmsg(_db));
+        return IsNoWrite(step) ? Opened::ReadOnly : IsBusy(step) ? Opened::Busy : Opened::Unopenable;
+    }
+    return Opened::Usable;
+}
+
+// Reading comes first: a damaged or foreign file is found here, before anything is written.
+SaveStore::Opened SaveStore::Verify(std::string& why) {
+    const auto failed = [&](int code) {
+        why = fmt::format("cannot use the save database {}: {}", _path, sqlite3_errmsg(_db));
+        if (IsDamage(code)) {
+            why = sqlite3_errmsg(_db);
+            return Opened::Damaged;
+        }
+        if (IsBusy(code)) {
+            why = fmt::format("the save database {} stayed busy for {} s (another program holds it): {}",
+                              _path, _waitMs / 1000.0, sqlite3_errmsg(_db));
+            return Opened::Busy;
+        }
+        return IsNoWrite(code) ? Opened::ReadOnly : Opened::Unopenable;
+    };
+    std::vector<std::string> problems;
+    int code = SQLITE_OK;
+    {
+        Statement check(_db, "PRAGMA integrity_check(3)");
+        while ((code = check.Step()) == SQLITE_ROW)
+            problems.push_back(check.Text(0));
+    }
+    if (code != SQLITE_DONE) return failed(code);
+    if (problems != std::vector<std::string>{"ok"}) {
+        why = fmt::format("it fails the integrity check: {}", fmt::join(problems, "; "));
+        std::replace(why.begin(), why.end(), '\n', ' ');  // one line
+        return Opened::Damaged;
+    }
+    struct Table {
+        const char* name;
+        std::vector<std::string> columns;
+    };
+    for (const Table& table :
+         {Table{"records", {"key", "value", "saved_at"}}, Table{"preferences", {"key", "value"}}}) {
+        const std::vector<std::string> columns = ColumnsOf(_db, table.name, code);
+        if (code != SQLITE_OK) return failed(code);
+        if (!columns.empty() && columns != table.columns) {
+            why = fmt::format("its {} table has the columns ({}) instead of ({})", table.name,
+                              fmt::join(columns, ", "), fmt::join(table.columns, ", "));
+            return Opened::Damaged;
+        }
+    }
+    return Opened::Usable;
+}
+
+bool SaveStore::MoveAside(const std::string& why) {
+    const fs::path original(_path);
+    const auto asideName = [&](int n) {
+        return original.parent_path() / fmt::format("{}.damaged.{}{}{}", original.stem().string(), UtcStamp(),
+                                                    n > 1 ? fmt::format(".{}", n) : "",
+                                                    original.extension().string());
+    };
+    std::error_code error;
+    fs::path aside = asideName(1);
+    for (int n = 2; fs::exists(aside, error); ++n)
+        aside = asideName(n);
+    fs::rename(original, aside, error);
+    if (error) {
+        Report(
+            fmt::format("the save database {} cannot be used ({}) and cannot be moved aside ({}): "
+                        "progress will not be saved",
+                        _path, why, error.message()));
         return false;
     }
-    _lastReported.clear();
+    // The write-ahead log belongs with it: it may hold saves not yet in the main file.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = _path + suffix;
+        if (fs::exists(side, error)) fs::rename(side, aside.string() + suffix, error);
+    }
+    _movedAside = aside.string();
+    Log::Warning(
+        fmt::format("SaveStore: the save database {} cannot be used ({}); it was moved to {} and a "
+                    "fresh one started",
+                    _path, why, _movedAside));
     return true;
 }
 
@@ -114,30 +271,51 @@ bool SaveStore::Execute(const char* sql) {
     return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool SaveStore::Writable() {
+    if (!_readOnly) return true;
+    Report(fmt::format("the save database {} is read-only: progress will not be saved", _path));
+    return false;
+}
+
+void SaveStore::SetWait(int waitMs) {
+    _waitMs = waitMs;
+    if (_db != nullptr) sqlite3_busy_timeout(_db, waitMs);
+}
+
 void SaveStore::Report(const std::string& problem) {
-    if (problem == _lastReported) return;
-    _lastReported = problem;
+    _lastProblem = problem;
+    if (!_reported.insert(problem).second) return;
     Log::Warning("SaveStore: " + problem);
 }
 
 LoadResult SaveStore::LoadFields(std::string_view key, StructField& record) {
     LoadResult result;
     const std::string name(key);
-    if (!Open()) {
-        _unsure.insert(name);
-        return {LoadStatus::Failed, "the save database cannot be opened", ""};
+    // Loads one after another at start-up wait for a busy store once, not each in turn.
+    const bool justBusy = _db == nullptr && std::chrono::steady_clock::now() < _busyUntil;
+    if (justBusy || !Open()) {
+        _unread.insert(name);
+        result.status = LoadStatus::Failed;
+        result.message = _lastProblem;
+        return result;
     }
     Statement select(_db, "SELECT value FROM records WHERE key = ?1");
     const int step = select.Bind(1, key).Step();
-    if (step == SQLITE_DONE) return result;
+    if (step == SQLITE_DONE) {
+        _unread.erase(name);
+        return result;
+    }
     if (step != SQLITE_ROW) {
-        _unsure.insert(name);
-        result = {LoadStatus::Failed, fmt::format("cannot read '{}': {}", name, sqlite3_errmsg(_db)), ""};
+        _unread.insert(name);
+        result.status = LoadStatus::Failed;
+        result.message = fmt::format("cannot read '{}': {}", name, sqlite3_errmsg(_db));
         Report(result.message);
         return result;
     }
-    const std::string text = select.Text(0);
-    const FieldReadReport read = ReadFieldsJson(text, record);
+    _unread.erase(name);
+    const FieldReadReport read = ReadFieldsJson(select.Text(0), record);
+    result.unknownFields = read.unknown;
+    result.droppedFields = read.dropped;
     if (read.Clean()) {
         _unsure.erase(name);
         result.status = LoadStatus::Loaded;
@@ -147,12 +325,12 @@ LoadResult SaveStore::LoadFields(std::string_view key, StructField& record) {
     result.message = read.parsed
                          ? fmt::format("'{}' has unreadable fields: {}", name, fmt::join(read.problems, "; "))
                          : fmt::format("'{}' is not a readable record", name);
-    result.sideKey = SideKey(key);
-    if (CopyAside(key, result.sideKey)) {
-        _unsure.erase(name);
-    } else {
+    if (_readOnly) return result;  // nothing can overwrite it
+    result.sideKey = CopyAside(key);
+    if (result.sideKey.empty()) {
         _unsure.insert(name);  // the next save tries again first
-        result.sideKey.clear();
+    } else {
+        _unsure.erase(name);
     }
     return result;
 }
@@ -165,37 +343,70 @@ std::string SaveStore::SideKey(std::string_view key) {
     return candidate;
 }
 
-bool SaveStore::CopyAside(std::string_view key, std::string_view sideKey) {
+std::string SaveStore::CopyAside(std::string_view key) {
+    // A value kept aside once is not kept again: a damaged record nobody saves over is
+    // read on every launch.
+    const std::string prefix = fmt::format("{}.unreadable.", key);
+    Statement kept(_db,
+                   "SELECT side.key FROM records AS side JOIN records AS main ON main.key = ?1 "
+                   "WHERE substr(side.key, 1, length(?2)) = ?2 AND side.value = main.value "
+                   "ORDER BY side.key LIMIT 1");
+    if (kept.Bind(1, key).Bind(2, prefix).Step() == SQLITE_ROW) return kept.Text(0);
+    const std::string sideKey = SideKey(key);
     Statement copy(
         _db,
         "INSERT INTO records (key, value, saved_at) SELECT ?2, value, saved_at FROM records WHERE key = ?1");
     if (copy.Bind(1, key).Bind(2, sideKey).Step() != SQLITE_DONE) {
         Report(fmt::format("cannot set '{}' aside: {}", key, sqlite3_errmsg(_db)));
-        return false;
+        return "";
     }
-    return true;
+    return sideKey;
 }
 
-bool SaveStore::SaveFields(std::string_view key, StructField& record) {
+bool SaveStore::SaveFields(std::string_view key, StructField& record, int busyWaitMs) {
+    const int usualWait = _waitMs;
+    if (busyWaitMs > 0) SetWait(busyWaitMs);
+    const bool saved = Open() && Writable() && WriteRecord(key, record);
+    SetWait(usualWait);
+    return saved;
+}
+
+bool SaveStore::WriteRecord(std::string_view key, StructField& record) {
     const std::string name(key);
-    if (!Open()) return false;
-    const std::string text = WriteFieldsJson(record);
     if (!Execute("BEGIN IMMEDIATE")) {
         Report(fmt::format("cannot save '{}': {}", name, sqlite3_errmsg(_db)));
         return false;
     }
+    std::optional<std::string> stored;
     bool ok = true;
+    {
+        Statement select(_db, "SELECT value FROM records WHERE key = ?1");
+        const int step = select.Bind(1, key).Step();
+        if (step == SQLITE_ROW) stored = select.Text(0);
+        ok = step == SQLITE_ROW || step == SQLITE_DONE;
+    }
+    if (ok && stored && _unread.contains(name)) {
+        Execute("ROLLBACK");
+        Report(
+            fmt::format("'{}' could not be read when the game started, so it is not saved over: "
+                        "this run's progress will not be saved",
+                        name));
+        return false;
+    }
     std::string sideKey;
-    if (_unsure.contains(name) && HasKey(key)) {
-        sideKey = SideKey(key);
-        ok = CopyAside(key, sideKey);
+    if (ok && stored && _unsure.contains(name)) {
+        sideKey = CopyAside(key);
+        ok = !sideKey.empty();
     }
     if (ok) {
         Statement upsert(
             _db,
             "INSERT INTO records (key, value, saved_at) VALUES (?1, ?2, ?3) "
             "ON CONFLICT(key) DO UPDATE SET value = excluded.value, saved_at = excluded.saved_at");
-        ok = upsert.Bind(1, key).Bind(2, text).Bind(3, UtcStamp()).Step() == SQLITE_DONE;
+        ok = upsert.Bind(1, key)
+                 .Bind(2, WriteFieldsJson(record, stored.value_or("")))
+                 .Bind(3, UtcStamp())
+                 .Step() == SQLITE_DONE;
     }
     if (ok) ok = Execute("COMMIT");
     if (!ok) {
@@ -206,17 +417,19 @@ bool SaveStore::SaveFields(std::string_view key, StructField& record) {
     if (!sideKey.empty())
         Log::Warning(fmt::format("SaveStore: the earlier '{}' was kept as '{}'", name, sideKey));
     _unsure.erase(name);
+    _unread.erase(name);
     return true;
 }
 
 bool SaveStore::Delete(std::string_view key) {
-    if (!Open()) return false;
+    if (!Open() || !Writable()) return false;
     Statement remove(_db, "DELETE FROM records WHERE key = ?1");
     if (remove.Bind(1, key).Step() != SQLITE_DONE) {
         Report(fmt::format("cannot delete '{}': {}", key, sqlite3_errmsg(_db)));
         return false;
     }
     _unsure.erase(std::string(key));
+    _unread.erase(std::string(key));
     return true;
 }
 
@@ -244,7 +457,7 @@ std::vector<std::string> SaveStore::Keys() {
 
 template <class T>
 void SaveStore::SetPreference(std::string_view key, const T& value) {
-    if (!Open()) return;
+    if (!Open() || !Writable()) return;
     Statement upsert(_db,
                      "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
@@ -295,13 +508,13 @@ bool SaveStore::HasPreference(std::string_view key) {
 }
 
 void SaveStore::DeletePreference(std::string_view key) {
-    if (!Open()) return;
+    if (!Open() || !Writable()) return;
     Statement remove(_db, "DELETE FROM preferences WHERE key = ?1");
     remove.Bind(1, key).Step();
 }
 
 void SaveStore::DeleteAllPreferences() {
-    if (Open() && !Execute("DELETE FROM preferences"))
+    if (Open() && Writable() && !Execute("DELETE FROM preferences"))
         Report(fmt::format("cannot clear the preferences: {}", sqlite3_errmsg(_db)));
 }
 

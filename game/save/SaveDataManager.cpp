@@ -8,32 +8,51 @@ namespace game {
 
 namespace {
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 // Reads a record into `record`, which keeps what it holds when nothing can be read. A
 // damaged record loads what it has; its stored form was set aside first, so the next
-// save cannot lose it.
+// save cannot lose it. True when the stored record was read (or there was none).
 template <class T>
-void LoadRecord(const char* key, T& record) {
+bool LoadRecord(const char* key, T& record) {
     T loaded = record;
     const engine::LoadResult result = engine::SaveStore::Default().Load(key, loaded);
+    if (!result.unknownFields.empty()) {
+        engine::Log::Warning(std::string("SaveDataManager: '") + key +
+                             "' holds fields this version does not know (" + Joined(result.unknownFields) +
+                             "); they are kept as they are");
+    }
+    if (!result.droppedFields.empty()) {
+        engine::Log::Warning(std::string("SaveDataManager: '") + key +
+                             "' holds fields this version does not know (" + Joined(result.droppedFields) +
+                             "); they will not be kept by the next save");
+    }
     switch (result.status) {
         case engine::LoadStatus::Absent:
             record = T{};
-            return;
+            return true;
         case engine::LoadStatus::Loaded:
             record = std::move(loaded);
-            return;
+            return true;
         case engine::LoadStatus::Damaged:
             record = std::move(loaded);
             engine::Log::Warning("SaveDataManager: " + result.message + "; " +
                                  (result.sideKey.empty()
                                       ? "it will be set aside before the next save"
                                       : "the stored value was kept as '" + result.sideKey + "'"));
-            return;
+            return true;
         case engine::LoadStatus::Failed:
-            engine::Log::Warning(std::string("SaveDataManager: ") + key + " could not be read (" +
-                                 result.message + "); playing on with the progress in memory");
-            return;
+            engine::Log::Warning(std::string("SaveDataManager: '") + key + "' could not be read (" +
+                                 result.message +
+                                 "); playing on without saving it, so the stored one stays as it is");
+            return false;
     }
+    return false;
 }
 
 }  // namespace
@@ -50,13 +69,22 @@ void SaveDataManager::OnApplicationPause(bool paused) {
     if (paused && IsInstance()) Save();
 }
 
+// The last chance to keep this run's progress: a busy store is waited for longer, and a
+// failure is said plainly unless the load already said progress would not be kept.
 void SaveDataManager::OnApplicationQuit() {
-    if (IsInstance()) Save();
+    if (!IsInstance()) return;
+    Logger::Info("SaveDataManager: Save Data");
+    engine::SaveStore& store = engine::SaveStore::Default();
+    if (!store.Save(SAVE_DATA_KEY, _saveData, engine::SaveStore::LONG_BUSY_WAIT_MS) && _loaded &&
+        !store.IsReadOnly()) {
+        engine::Log::Error("SaveDataManager: the progress could not be saved at quit: " +
+                           store.LastProblem());
+    }
 }
 
 void SaveDataManager::Load() {
     Logger::Info("SaveDataManager: Load Data");
-    LoadRecord(SAVE_DATA_KEY, _saveData);
+    _loaded = LoadRecord(SAVE_DATA_KEY, _saveData);
 }
 
 void SaveDataManager::Save() {

@@ -2,7 +2,8 @@
 // Holds the player's progress and the debug presets in memory for the whole run. It loads
 // them when created and writes the progress when the app goes into pause, when it quits
 // and when asked (before every reload of the main scene). Everything else reads and
-// changes the records through Data() and PresetData() and never replaces them.
+// changes the records through Data() and PresetData() and never replaces them. Progress
+// that could not be read is never saved over; the quit save waits longest on a busy store.
 
 #include "game/core/SingletonComponent.h"
 #include "game/save/PresetSaveData.h"
@@ -34,6 +35,7 @@ public:
 private:
     SaveData _saveData;
     PresetSaveData _presetSaveData;
+    bool _loaded = true;  // false when the stored progress could not be read this run
 };
 
 }  // namespace game

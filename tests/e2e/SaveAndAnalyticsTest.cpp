@@ -61,13 +61,21 @@ TEST_F(SaveAndAnalyticsTest, ADevelopmentBuildSendsNothingUnlessAsked) {
     EXPECT_THAT(stored.StoredText("SaveData").value_or(""), HasSubstr("\"ShouldTrackLevelStart\":false"));
 }
 
-TEST_F(SaveAndAnalyticsTest, ADamagedDatabaseIsReportedLeftAloneAndPlayGoesOn) {
+TEST_F(SaveAndAnalyticsTest, ADamagedDatabaseIsKeptAsideAndAFreshOneSaves) {
     const std::string text = "not a database, but somebody's precious file of some length";
     std::ofstream(dataDir + "/" + engine::SaveStore::FILE_NAME) << text;
     const auto result = Play();
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_THAT(result.err, HasSubstr("cannot use the save database"));
-    EXPECT_EQ(Lines(dataDir + "/" + engine::SaveStore::FILE_NAME), std::vector<std::string>{text});
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        if (entry.path().filename().string().starts_with("save.damaged."))
+            aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u) << result.err;
+    EXPECT_THAT(result.err,
+                HasSubstr("cannot be used (file is not a database); it was moved to " + aside[0]));
+    EXPECT_EQ(Lines(aside[0]), std::vector<std::string>{text});
+    engine::SaveStore stored(dataDir + "/" + engine::SaveStore::FILE_NAME);
+    EXPECT_TRUE(stored.HasKey("SaveData")) << "the next run saves again";
 }
 
 TEST_F(SaveAndAnalyticsTest, ABrokenOrMissingSettingsRecordStopsTheLaunchNamingIt) {

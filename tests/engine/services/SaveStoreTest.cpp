@@ -1,19 +1,24 @@
 // The save store: records by key, what happens to damaged or unreachable data, preferences.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/services/SaveStore.h"
 #include "support/EngineTest.h"
+#include "support/StoreLock.h"
 
 namespace {
 
 using namespace engine;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing_support::StoreLock;
 
 struct Entry {
     bool on = false;
@@ -98,14 +103,27 @@ TEST_F(SaveStoreTest, AbsentAndDeletedKeysLeaveTheDefault) {
     EXPECT_EQ(again.count, 0);
 }
 
-TEST_F(SaveStoreTest, MissingAndExtraPropertiesLoadWhatIsThere) {
-    PutRaw("Progress", R"({"Count": 4, "Retired": "yes"})");
+TEST_F(SaveStoreTest, MissingPropertiesLoadWhatIsThereAndUnknownOnesSurviveASave) {
+    PutRaw("Progress",
+           R"({"Count": 4, "Retired": "yes", "Entries": {"A": {"On": true, "Glow": 2}, "B": {"Glow": 3}}})");
     Progress loaded;
-    EXPECT_EQ(Store().Load("Progress", loaded).status, LoadStatus::Loaded);
+    const LoadResult result = Store().Load("Progress", loaded);
+    EXPECT_EQ(result.status, LoadStatus::Loaded);
+    EXPECT_THAT(result.unknownFields,
+                testing::UnorderedElementsAre("Retired", "Entries.A.Glow", "Entries.B.Glow"));
     EXPECT_EQ(loaded.count, 4);
     EXPECT_EQ(loaded.rank, 15894);
     EXPECT_EQ(loaded.unlocked, (std::vector<int32_t>{0}));
     EXPECT_EQ(Store().Keys(), (std::vector<std::string>{"Progress"})) << "nothing set aside";
+
+    // A newer build's fields come through an older build's save; a removed entry stays removed.
+    loaded.count = 5;
+    loaded.entries.erase("B");
+    ASSERT_TRUE(Store().Save("Progress", loaded));
+    const std::string text = Store().StoredText("Progress").value();
+    EXPECT_THAT(text, HasSubstr("\"Count\":5"));
+    EXPECT_THAT(text, HasSubstr("\"Retired\":\"yes\""));
+    EXPECT_THAT(text, HasSubstr("\"Entries\":{\"A\":{\"On\":true,\"Tint\":[0.0,0.0,0.0,1.0],\"Glow\":2}}"));
 }
 
 TEST_F(SaveStoreTest, ADamagedRecordIsSetAsideBeforeAnythingOverwritesIt) {
@@ -137,44 +155,167 @@ TEST_F(SaveStoreTest, ADamagedRecordIsSetAsideBeforeAnythingOverwritesIt) {
     }
 }
 
-TEST_F(SaveStoreTest, ALockedDatabaseFailsTheLoadAndTheNextSaveKeepsTheOldValue) {
-    {
-        SaveStore earlierRun(DbPath());
-        Progress saved;
-        saved.count = 12;
-        ASSERT_TRUE(earlierRun.Save("Progress", saved));
+TEST_F(SaveStoreTest, ADamagedRecordNobodySavesOverIsSetAsideOnce) {
+    PutRaw("Progress", "not json at all");
+    std::string firstSide;
+    for (int launch = 0; launch < 3; ++launch) {
+        SaveStore store(DbPath());
+        Progress loaded;
+        const LoadResult result = store.Load("Progress", loaded);
+        EXPECT_EQ(result.status, LoadStatus::Damaged);
+        if (launch == 0) firstSide = result.sideKey;
+        EXPECT_EQ(result.sideKey, firstSide);
     }
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    SaveStore store(DbPath());
-    Progress loaded;
-    EXPECT_EQ(store.Load("Progress", loaded).status, LoadStatus::Failed);
-    EXPECT_EQ(loaded.count, 0);
-    EXPECT_FALSE(store.Save("Progress", loaded)) << "locked: nothing written";
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-
-    ASSERT_TRUE(store.Save("Progress", loaded));
-    std::string aside;
-    for (const std::string& key : store.Keys())
-        if (key != "Progress") aside = key;
-    ASSERT_THAT(aside, StartsWith("Progress.unreadable."));
-    EXPECT_THAT(store.StoredText(aside).value(), HasSubstr("\"Count\":12"));
-    EXPECT_THAT(store.StoredText("Progress").value(), HasSubstr("\"Count\":0"));
+    EXPECT_EQ(Store().Keys(), (std::vector<std::string>{"Progress", firstSide}));
 }
 
-TEST_F(SaveStoreTest, AFileThatIsNotADatabaseIsReportedAndLeftAlone) {
-    const std::string foreign = "these are someone's notes, not a database, and they are long enough";
-    std::ofstream(DbPath()) << foreign;
-    Progress record;
-    EXPECT_EQ(Store().Load("Progress", record).status, LoadStatus::Failed);
-    EXPECT_FALSE(Store().Save("Progress", record));
-    std::ifstream in(DbPath());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), foreign);
-    EXPECT_THAT(LogLines(), testing::Contains(HasSubstr("cannot use the save database")));
+void Sql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+void StoreProgress(const std::string& path, int32_t count) {
+    SaveStore earlierRun(path);
+    Progress saved;
+    saved.count = count;
+    ASSERT_TRUE(earlierRun.Save("Progress", saved));
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store as the game finds it at start-up, what it plays with, and what is on disk after
+// its save: no stored progress is ever lost, and every trouble is said once.
+struct StoreCase {
+    const char* name;
+    std::function<void(const std::string& path)> prepare;
+    int lockMs;  // another program holds the store this long from the start; -1: all through the load
+    LoadStatus load;
+    int32_t playedCount;  // the progress the run plays with
+    bool saves;
+    const char* said;     // in the log; "" for nothing
+    int32_t storedCount;  // in the store after the save (the played count plus one when it saved)
+    bool movedAside;      // the old file was kept whole beside the fresh store
+};
+
+TEST_F(SaveStoreTest, EveryStateOfTheStoreKeepsWhatWasSaved) {
+    namespace fs = std::filesystem;
+    const auto progress12 = [](const std::string& path) { StoreProgress(path, 12); };
+    const std::vector<StoreCase> cases = {
+        {"first launch", [](const std::string&) {}, 0, LoadStatus::Absent, 0, true, "", 1, false},
+        {"earlier progress", progress12, 0, LoadStatus::Loaded, 12, true, "", 13, false},
+        {"busy for a moment", progress12, 300, LoadStatus::Loaded, 12, true, "", 13, false},
+        {"busy all through the load", progress12, -1, LoadStatus::Failed, 0, false,
+         "'Progress' could not be read when the game started, so it is not saved over", 12, false},
+        {"not a database",
+         [](const std::string& path) {
+             std::ofstream(path) << "these are someone's notes, not a database, and they are long enough";
+         },
+         0, LoadStatus::Absent, 0, true, "(file is not a database); it was moved to", 1, true},
+        {"failing the integrity check",
+         [](const std::string& path) {
+             Sql(path,
+                 "CREATE TABLE records (key TEXT PRIMARY KEY, value TEXT NOT NULL, saved_at TEXT NOT NULL);"
+                 "INSERT INTO records VALUES ('Progress', '{\"Count\":12}', 'then');");
+             // Scribble over the key index's page: the table still reads, the index no longer
+             // matches it.
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(2 * 4096 + 8);
+             file.write("\x07\x07\x07\x07\x07\x07\x07\x07", 8);
+         },
+         0, LoadStatus::Absent, 0, true, "fails the integrity check", 1, true},
+        {"a records table of other columns",
+         [](const std::string& path) {
+             Sql(path,
+                 "CREATE TABLE records (key TEXT, payload BLOB); INSERT INTO records VALUES ('Progress', "
+                 "x'00');");
+         },
+         0, LoadStatus::Absent, 0, true, "records table has the columns (key, payload) instead of", 1, true},
+        {"read-only",
+         [](const std::string& path) {
+             StoreProgress(path, 12);
+             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             fs::permissions(fs::path(path).parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                                               fs::perms::others_read |
+                                                               fs::perms::others_exec);
+         },
+         0, LoadStatus::Loaded, 12, false, "is read-only: progress will not be saved", 12, false},
+    };
+    fs::permissions(DataPath(), fs::perms::all);  // reachable by any user
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const StoreCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string dir = DataPath() + "/case" + std::to_string(i);
+        fs::create_directory(dir);
+        const std::string path = dir + "/" + SaveStore::FILE_NAME;
+        c.prepare(path);
+        const std::string before = FileText(path);
+        const size_t logged = LogLines().size();
+
+        const auto play = [&] {
+            Progress played;
+            {
+                std::optional<StoreLock> other;
+                if (c.lockMs != 0) other.emplace(path);
+                if (c.lockMs > 0) other->ReleaseAfter(c.lockMs);
+                SaveStore store(path, 1500);
+                const LoadResult result = store.Load("Progress", played);
+                other.reset();
+                EXPECT_EQ(result.status, c.load) << result.message;
+                EXPECT_EQ(played.count, c.playedCount);
+                played.count += 1;
+                EXPECT_EQ(store.Save("Progress", played), c.saves) << store.LastProblem();
+                const std::vector<std::string> lines(LogLines().begin() + static_cast<std::ptrdiff_t>(logged),
+                                                     LogLines().end());
+                if (c.said[0] == '\0') {
+                    EXPECT_THAT(lines, testing::IsEmpty());
+                } else {
+                    EXPECT_THAT(lines, testing::Contains(HasSubstr(c.said)).Times(1));
+                }
+                if (c.movedAside) {
+                    EXPECT_THAT(store.MovedAsidePath(),
+                                testing::MatchesRegex(".*/save\\.damaged\\.[0-9TZ]+\\.db"));
+                    EXPECT_EQ(FileText(store.MovedAsidePath()), before);
+                    EXPECT_THAT(lines, testing::Contains(HasSubstr(store.MovedAsidePath())));
+                }
+            }
+            Progress stored;
+            SaveStore(path).Load("Progress", stored);
+            EXPECT_EQ(stored.count, c.storedCount);
+        };
+        if (!c.saves && c.load == LoadStatus::Loaded && geteuid() == 0) {
+            // Permissions do not stop the superuser: play as nobody in a child process.
+            EXPECT_EXIT(
+                {
+                    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+                    play();
+                    fflush(nullptr);
+                    _exit(testing::Test::HasFailure() ? 1 : 0);
+                },
+                testing::ExitedWithCode(0), "");
+        } else {
+            play();
+        }
+        fs::permissions(dir, fs::perms::owner_all);
+    }
+}
+
+TEST_F(SaveStoreTest, ABusyStoreIsWaitedForLongerByASaveGivenMoreTime) {
+    StoreProgress(DbPath(), 12);
+    SaveStore store(DbPath(), 300);
+    Progress played;
+    ASSERT_EQ(store.Load("Progress", played).status, LoadStatus::Loaded);
+    played.count = 13;
+    StoreLock other(DbPath(), StoreLock::WRITE);
+    other.ReleaseAfter(1200);
+    EXPECT_FALSE(store.Save("Progress", played)) << "the usual wait gives up";
+    EXPECT_THAT(store.LastProblem(), HasSubstr("cannot save 'Progress'"));
+    EXPECT_TRUE(store.Save("Progress", played, 6000)) << store.LastProblem();
+    EXPECT_THAT(store.StoredText("Progress").value(), HasSubstr("\"Count\":13"));
 }
 
 TEST_F(SaveStoreTest, AnUncreatableFolderIsReportedAndPlayGoesOn) {

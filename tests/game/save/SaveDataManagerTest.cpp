@@ -5,6 +5,7 @@
 #include "engine/services/SaveStore.h"
 #include "game/save/SaveDataManager.h"
 #include "support/EngineTest.h"
+#include "support/StoreLock.h"
 
 namespace {
 
@@ -19,7 +20,49 @@ protected:
         return engine::GameObject::Create(name)->AddComponent<SaveDataManager>();
     }
     std::string Stored() { return SaveStore::Default().StoredText("SaveData").value_or(""); }
+    std::string DbPath() const { return DataPath() + "/" + SaveStore::FILE_NAME; }
+    void StoreEarlierProgress() {
+        SaveData earlier;
+        for (int i = 0; i < 7; ++i)
+            earlier.IncrementClearCount();
+        earlier.SetStoredCoin(1234);
+        ASSERT_TRUE(SaveStore(DbPath()).Save("SaveData", earlier));
+    }
 };
+
+TEST_F(SaveDataManagerTest, ProgressThatCouldNotBeReadIsNeverSavedOverAndThatIsSaidOnce) {
+    StoreEarlierProgress();
+    SaveDataManager* manager = nullptr;
+    {
+        testing_support::StoreLock other(DbPath());  // through the whole start-up
+        manager = CreateManager();
+    }
+    EXPECT_EQ(manager->Data().ClearCount(), 0) << "plays on with a fresh record";
+    manager->Data().SetStoredCoin(5);
+    GetEngine().NotifyApplicationPause(true);
+    manager->Save();
+    GetEngine().NotifyApplicationQuit();
+
+    SaveData stored;
+    ASSERT_EQ(SaveStore(DbPath()).Load("SaveData", stored).status, engine::LoadStatus::Loaded);
+    EXPECT_EQ(stored.ClearCount(), 7);
+    EXPECT_EQ(stored.StoredCoin(), 1234);
+    EXPECT_EQ(SaveStore::Default().Keys(), (std::vector<std::string>{"SaveData"})) << "nothing moved aside";
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("'SaveData' could not be read (")).Times(1));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("is not saved over")).Times(1));
+    EXPECT_THAT(LogLines(), testing::Not(Contains(HasSubstr("could not be saved at quit"))));
+}
+
+TEST_F(SaveDataManagerTest, TheQuitSaveOutwaitsABusyStoreThatAPauseSaveGivesUpOn) {
+    SaveDataManager* manager = CreateManager();
+    manager->Data().SetStoredCoin(77);
+    testing_support::StoreLock other(DbPath(), testing_support::StoreLock::WRITE);
+    other.ReleaseAfter(SaveStore::BUSY_WAIT_MS + 1500);
+    GetEngine().NotifyApplicationPause(true);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("cannot save 'SaveData'")));
+    GetEngine().NotifyApplicationQuit();
+    EXPECT_THAT(Stored(), HasSubstr("\"StoredCoin\":77"));
+}
 
 TEST_F(SaveDataManagerTest, AFirstLaunchHoldsTheInitialValuesAndStoresEveryPropertyByName) {
     SaveDataManager* manager = CreateManager();
