@@ -42,6 +42,9 @@ void BuildPhaseWindow::Awake() {
     if (_nowLevelText) _nowLevelText->SetText("");
     SetActive(_bossBattleText, false);
     SetActive(_resetAttachmentsButton, false);
+    // An empty picture would be a blank card: it shows only with something to show.
+    if (_enemyPreviewRawImage)
+        _enemyPreviewRawImage->GetGameObject().SetActive(_enemyPreviewRawImage->Texture() != nullptr);
 }
 
 void BuildPhaseWindow::Start() {

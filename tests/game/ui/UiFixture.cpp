@@ -30,6 +30,10 @@ engine::GameObject& MakeWindow(const std::string& name, engine::Transform* paren
     return window;
 }
 
+void UiTest::ConfigureEngine(engine::EngineOptions& options) {
+    if (_shipped) options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
+}
+
 void UiTest::SetUp() {
     EngineTest::SetUp();
     game::GameSetting::LoadSettings();

@@ -42,9 +42,15 @@ engine::GameObject& MakeWindow(const std::string& name, engine::Transform* paren
 class UiTest : public testing_support::EngineTest {
 protected:
     void SetUp() override;  // settings loaded, a save data manager with an empty record
+    // The shipped content (templates, weapons, choppers, languages) instead of the test's.
+    void UseShippedContent() { _shipped = true; }
+    void ConfigureEngine(engine::EngineOptions& options) override;
     // A finger as the input script drives it: the touch and the left mouse button together
     // (a cancelled touch releases the mouse). Applied at the next frame's start.
     void Touch(engine::TouchAction action, float x, float y);
+
+private:
+    bool _shipped = false;
 };
 
 }  // namespace ui_test

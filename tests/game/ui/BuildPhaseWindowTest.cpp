@@ -1,0 +1,210 @@
+// The build phase window on the shipped templates, driven by touches: the offer, dragging
+// weapons onto the chopper or off it, the start and reset buttons, the tutorial finger,
+// the rebuild's stolen weapons and a cancelled touch.
+#include <gmock/gmock.h>
+
+#include "BuildWindowFixture.h"
+#include "engine/core/Random.h"
+#include "engine/services/Localization.h"
+#include "engine/services/Platform.h"
+#include "game/chopper/ChopperWeapon.h"
+#include "game/core/InGameEvents.h"
+#include "game/settings/GameSetting.h"
+
+namespace {
+
+using namespace game;
+using engine::Vector3;
+using testing::ElementsAre;
+
+class BuildPhaseWindowTest : public ui_test::BuildWindowTest {
+protected:
+    std::vector<ChopperWeapon*> WeaponsOnPlayer() const {
+        std::vector<ChopperWeapon*> weapons;
+        for (const engine::Transform* child : player->GetTransform().Children()) {
+            if (child->GetGameObject().IsDestroyPending()) continue;
+            if (auto* weapon = child->GetGameObject().GetComponent<ChopperWeapon>())
+                weapons.push_back(weapon);
+        }
+        return weapons;
+    }
+    bool StartUnlocked() {
+        return Find("SafeArea/StartButton").GetComponent<engine::CanvasGroup>()->Interactable();
+    }
+};
+
+TEST_F(BuildPhaseWindowTest, TheTutorialOffersAGunAndASawAndTheFingerShowsTheWayUntilTheFirstPlacement) {
+    Open(true);
+    EXPECT_THAT(ButtonKinds(), ElementsAre(AttachmentType::BasicGun, AttachmentType::Saw));
+    EXPECT_TRUE(window->IsTutorialNavRunning());
+    EXPECT_FALSE(StartUnlocked()) << "locked until a weapon is placed";
+    EXPECT_FALSE(Shown(Find("SafeArea/ResetButton")));
+
+    DragWeapon(0, {Chip(3)});
+    ASSERT_EQ(WeaponsOnPlayer().size(), 1u);
+    EXPECT_EQ(WeaponsOnPlayer()[0]->AttachmentType(), AttachmentType::BasicGun);
+    EXPECT_FALSE(WeaponsOnPlayer()[0]->IsEditing());
+    EXPECT_TRUE(StartUnlocked());
+    EXPECT_TRUE(Find("SafeArea/StartButton").GetComponent<FunctionalButton>()->IsAnimating());
+    EXPECT_TRUE(Shown(Find("SafeArea/ResetButton")));
+    EXPECT_FALSE(window->IsTutorialNavRunning());
+    EXPECT_FALSE(Shown(window->Buttons()[0]->GetGameObject())) << "a placed weapon's button stays hidden";
+
+    window->OnClickResetAttachmentsButton();
+    StepFrames(2);
+    EXPECT_TRUE(WeaponsOnPlayer().empty());
+    EXPECT_FALSE(StartUnlocked());
+    EXPECT_FALSE(window->IsTutorialNavRunning()) << "the hint does not come back after a reset";
+}
+
+TEST_F(BuildPhaseWindowTest, AWeaponDroppedOffTheChopperFliesBackToWhereTheDragBeganAndItsButtonReturns) {
+    Open(false, 3);
+    const engine::Vector2 buttonAt = CentreOf(window->Buttons()[1]->GetGameObject());
+    PressButton(1);
+    EXPECT_FALSE(Shown(window->Buttons()[1]->GetGameObject()));
+    EXPECT_TRUE(window->IsEditing());
+    SlideTo(FingerFor(AwayFromChopper()));
+    Release();
+    EXPECT_FALSE(window->IsEditing()) << "another button may be pressed while it flies back";
+    ASSERT_EQ(WeaponsOnPlayer().size(), 1u);
+    const engine::Handle<engine::Transform> flying(&WeaponsOnPlayer()[0]->GetTransform());
+    StepSeconds(0.22f);  // with the release's two frames, about 0.25 s of the 0.3 s flight
+    ASSERT_TRUE(flying);
+    EXPECT_LT(glm::length(ScreenOf(flying->Position()) - buttonAt), 6.0f)
+        << "back where the finger first was";
+    StepSeconds(0.1f);
+    EXPECT_TRUE(WeaponsOnPlayer().empty());
+    EXPECT_TRUE(Shown(window->Buttons()[1]->GetGameObject()));
+    EXPECT_EQ(CentreOf(window->Buttons()[1]->GetGameObject()), buttonAt) << "in its old place";
+    EXPECT_FALSE(StartUnlocked());
+}
+
+TEST_F(BuildPhaseWindowTest, AWeaponOverTwoChipsStaysValidWhenItLeavesOneOfThem) {
+    Open(false, 3);
+    const Vector3 between = (Chip(3) + Chip(5)) * 0.5f;
+    PressButton(0);
+    SlideTo(FingerFor(between));
+    auto* weapon = WeaponsOnPlayer().at(0);
+    EXPECT_EQ(weapon->OverlappingBodyCount(), 2);
+    EXPECT_TRUE(weapon->IsValidPlacement());
+    EXPECT_TRUE(weapon->GetOutline()->Enabled()) << "the placement highlight";
+    SlideTo(FingerFor(Chip(5) + Vector3(0.0f, -0.1f, 0.0f)));
+    EXPECT_EQ(weapon->OverlappingBodyCount(), 1);
+    EXPECT_TRUE(weapon->IsValidPlacement());
+    Release();
+    StepSeconds(0.4f);
+    ASSERT_EQ(WeaponsOnPlayer().size(), 1u) << "placed, not sent back";
+    EXPECT_TRUE(StartUnlocked());
+}
+
+// A cancelled touch ends the drag as a release would, placing or returning by the same rule.
+TEST_F(BuildPhaseWindowTest, ACancelledTouchEndsTheDragLikeARelease) {
+    engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
+    for (const bool overChopper : {true, false}) {
+        Open(false, 3);
+        PressButton(0);
+        SlideTo(FingerFor(overChopper ? Chip(3) : AwayFromChopper()));
+        Release(true);
+        EXPECT_FALSE(window->IsEditing());
+        StepSeconds(0.4f);
+        EXPECT_EQ(WeaponsOnPlayer().size(), overChopper ? 1u : 0u);
+        EXPECT_EQ(StartUnlocked(), overChopper);
+        EXPECT_EQ(Shown(window->Buttons()[0]->GetGameObject()), !overChopper);
+        // A later touch elsewhere no longer moves anything.
+        Touch(engine::TouchAction::Down, 10, 10);
+        StepFrames(3);
+        Touch(engine::TouchAction::Up, 10, 10);
+        StepFrames(2);
+        EXPECT_EQ(WeaponsOnPlayer().size(), overChopper ? 1u : 0u);
+        engine::Destroy(ui);
+        engine::Destroy(player);
+        engine::Destroy(&camera->GetGameObject());
+        StepFrames(1);
+    }
+}
+
+TEST_F(BuildPhaseWindowTest, ResetTakesBackEveryWeaponAndStartKeepsThePlacedOnes) {
+    Open(false, 3);
+    DragWeapon(0, {Chip(2)});
+    DragWeapon(2, {Chip(4)});
+    ASSERT_EQ(WeaponsOnPlayer().size(), 2u);
+    window->OnClickResetAttachmentsButton();
+    StepFrames(2);
+    EXPECT_TRUE(WeaponsOnPlayer().empty());
+    for (const AttachmentButton* button : window->Buttons())
+        EXPECT_TRUE(Shown(button->GetGameObject()));
+    EXPECT_FALSE(Shown(Find("SafeArea/ResetButton")));
+    EXPECT_FALSE(StartUnlocked());
+
+    DragWeapon(1, {Chip(3)});
+    const int presses = InGameEvents::RaiseCount(GameEventType::LevelStartButtonPressed);
+    Find("SafeArea/StartButton").GetComponent<engine::Button>()->Press();
+    StepFrames(2);
+    EXPECT_EQ(InGameEvents::RaiseCount(GameEventType::LevelStartButtonPressed), presses + 1);
+    EXPECT_TRUE(window->Buttons().empty()) << "the unused buttons go with the rest";
+    EXPECT_EQ(WeaponsOnPlayer().size(), 1u) << "the placed weapon stays on the chopper";
+    EXPECT_FALSE(StartUnlocked());
+    EXPECT_FALSE(Shown(Find("SafeArea/ResetButton")));
+}
+
+TEST_F(BuildPhaseWindowTest, TheRebuildOffersExactlyTheStolenWeaponsInOrder) {
+    Open(false, 3);
+    DragWeapon(0, {Chip(3)});
+    window->OnClickStartButton();
+    StepFrames(2);
+    window->AddStolenWeapon(AttachmentType::UpwardGun);
+    window->AddStolenWeapon(AttachmentType::Saw);
+    InGameEvents::Trigger(GameEventType::PlayerReachLastStartPos);
+    StepSeconds(0.6f);
+    EXPECT_THAT(ButtonKinds(), ElementsAre(AttachmentType::UpwardGun, AttachmentType::Saw));
+    EXPECT_TRUE(Shown(Find("SafeArea/BossCaption")));
+    EXPECT_FALSE(Shown(Find("SafeArea/LevelCaption")));
+    EXPECT_FALSE(StartUnlocked()) << "a stolen weapon must be placed first";
+    EXPECT_FALSE(window->IsTutorialNavRunning());
+    EXPECT_EQ(window->GetGameObject().GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
+
+    DragWeapon(1, {Chip(5)});
+    EXPECT_EQ(WeaponsOnPlayer().size(), 2u);
+    EXPECT_TRUE(StartUnlocked());
+}
+
+TEST_F(BuildPhaseWindowTest, OrdinaryAndCreativeLevelsOfferTheirOwnRows) {
+    engine::Random::InitState(7);
+    Open(false, 3);
+    EXPECT_EQ(window->Buttons().size(), 3u);
+    EXPECT_FALSE(window->IsTutorialNavRunning());
+    engine::Destroy(ui);
+    engine::Destroy(player);
+    engine::Destroy(&camera->GetGameObject());
+    StepFrames(1);
+
+    GameSetting::General()->SetIsCreative(true);
+    Open(true);
+    EXPECT_THAT(ButtonKinds(),
+                ElementsAre(AttachmentType::GatlingGun, AttachmentType::GatlingGun, AttachmentType::Saw));
+    EXPECT_FALSE(window->IsTutorialNavRunning()) << "no hint in creative mode";
+    DragWeapon(2, {Chip(3)});
+    EXPECT_TRUE(StartUnlocked());
+    EXPECT_FALSE(Shown(Find("SafeArea/ResetButton"))) << "never a reset button";
+    window->OnClickStartButton();
+    window->AddStolenWeapon(AttachmentType::BasicGun);
+    InGameEvents::Trigger(GameEventType::PlayerReachLastStartPos);
+    StepFrames(2);
+    EXPECT_FALSE(Shown(Find("SafeArea/BossCaption")));
+}
+
+TEST_F(BuildPhaseWindowTest, TheLevelCaptionCountsFromOneInTheCurrentLanguage) {
+    for (const auto& [language, clearCount, expected] :
+         std::vector<std::tuple<const char*, int, const char*>>{{"English", 4, "Level 5"},
+                                                                {"French", 0, "Niveau 1"}}) {
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        Open(clearCount == 0, clearCount);
+        EXPECT_EQ(Find("SafeArea/LevelCaption").GetComponent<engine::Text>()->GetText(), expected);
+        engine::Destroy(ui);
+        engine::Destroy(player);
+        engine::Destroy(&camera->GetGameObject());
+        StepFrames(1);
+    }
+}
+
+}  // namespace
