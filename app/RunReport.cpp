@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/core/InGameEvents.h"
+#include "game/sandbox/FightReport.h"
 
 namespace app {
 
@@ -25,6 +26,40 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+std::string FormatTally(const game::CombatTally& tally) {
+    std::string weapons;
+    for (const auto& [weapon, damage] : tally.damageByWeapon)
+        weapons += fmt::format("{}{}: {}", weapons.empty() ? "" : ", ", Quoted(weapon), damage);
+    return fmt::format(
+        "{{\"strikes\": {}, \"damagingStrikes\": {}, \"blockHits\": {}, \"blocksDestroyed\": {}, "
+        "\"damageByWeapon\": {{{}}}}}",
+        tally.strikes, tally.damagingStrikes, tally.blockHits, tally.blocksDestroyed, weapons);
+}
+
+std::string FormatSide(const game::FightSide& side) {
+    return fmt::format(
+        "{{\"blocks\": {}, \"blocksLost\": {}, \"maxTilt\": {:.1f}, \"maxOffPlane\": {:.2f}, \"weapons\": "
+        "{}}}",
+        side.blocks, side.blocksLost, side.maxTilt, side.maxOffPlane, FormatTally(side.tally));
+}
+
+// The sandbox's fights, when the run had any.
+std::string FormatFights() {
+    const auto& fights = game::FightReport::Fights();
+    if (fights.empty()) return "";
+    std::string out = ",\n  \"fights\": [";
+    for (size_t i = 0; i < fights.size(); ++i) {
+        const game::FightRecord& fight = fights[i];
+        out += fmt::format(
+            "{}\n    {{\"winner\": {}, \"seconds\": {:.2f}, \"killingWeapon\": {},\n     \"player\": {},\n   "
+            "  "
+            "\"enemy\": {},\n     \"hazards\": {}}}",
+            i == 0 ? "" : ",", Quoted(fight.winner), fight.seconds, Quoted(fight.killingWeapon),
+            FormatSide(fight.player), FormatSide(fight.enemy), FormatTally(fight.hazards));
+    }
+    return out + "\n  ]";
+}
+
 }  // namespace
 
 std::string FormatRunReport(const RunSummary& summary) {
@@ -35,8 +70,9 @@ std::string FormatRunReport(const RunSummary& summary) {
                               game::InGameEvents::RaiseCount(eventType));
     }
     return fmt::format(
-        "{{\n  \"frames\": {},\n  \"gameSeconds\": {},\n  \"scene\": {},\n  \"gameEvents\": {{{}\n  }}\n}}\n",
-        summary.frames, summary.gameSeconds, Quoted(summary.scene), events);
+        "{{\n  \"frames\": {},\n  \"gameSeconds\": {},\n  \"scene\": {},\n  \"gameEvents\": {{{}\n  "
+        "}}{}\n}}\n",
+        summary.frames, summary.gameSeconds, Quoted(summary.scene), events, FormatFights());
 }
 
 bool WriteRunReport(const std::string& path, const RunSummary& summary) {

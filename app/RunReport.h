@@ -3,7 +3,10 @@
 // end-to-end tests:
 //   {"frames": 600, "gameSeconds": 10.0, "scene": "Main",
 //    "gameEvents": {"StageLoaded": 1, "SuccessCameraInit": 1, ...}}
-// gameEvents holds every GameEventType value by name with the times it was raised.
+// gameEvents holds every GameEventType value by name with the times it was raised. A run
+// of the chopper sandbox adds "fights": per fight the winner, its game seconds, the killing
+// weapon, and per side the blocks built and lost and what its weapons did (bullet strikes,
+// strikes that hurt the block struck, block hits, blocks destroyed, damage per weapon).
 
 #include <cstdint>
 #include <string>

@@ -17,3 +17,11 @@ struct engine::EnumNames<game::AttachmentType> {
         return names;
     }
 };
+
+namespace game {
+
+inline std::string_view AttachmentTypeName(AttachmentType type) {
+    return engine::EnumNames<AttachmentType>::Get()[static_cast<size_t>(type)];
+}
+
+}  // namespace game

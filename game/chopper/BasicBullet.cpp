@@ -1,6 +1,7 @@
 #include "game/chopper/BasicBullet.h"
 
 #include "engine/physics/Collision.h"
+#include "game/chopper/CombatLog.h"
 #include "game/core/TagName.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void BasicBullet::OnCollisionEnter(const engine::Collision& collision) {
     const std::string_view enemyTag =
         _owner == ChopperOwner::Player ? TagName::ENEMY_BODY : TagName::PLAYER_BODY;
     if (!collision.gameObject->CompareTag(enemyTag)) return;
+    CombatLog::RecordStrike(AttackerOf(_owner), _damageArea && _damageArea->HasHurt(*collision.gameObject));
     CancelInvoke(DESTROY_BULLET);
     StartCoroutine(Explode());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/Haptics.h"
+#include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
 #include "game/chopper/DamageTint.h"
 #include "game/core/LayerMaskNo.h"
@@ -52,8 +53,13 @@ void ChopperBodyChip::Awake() {
 void ChopperBodyChip::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.GetGameObject();
     if (object.Layer() != LayerNo::DAMAGE_AREA) return;
-    const DamageArea* area = object.GetComponent<DamageArea>();
-    if (area != nullptr && IsHostile(area->Attacker(), _owner)) ApplyDamage(area->Damage());
+    DamageArea* area = object.GetComponent<DamageArea>();
+    if (area == nullptr || !IsHostile(area->Attacker(), _owner)) return;
+    const bool counts = !_isInvincible && _currentHealth > 0.0f;
+    ApplyDamage(area->Damage());
+    if (!counts) return;
+    area->NoteHurt(GetGameObject());
+    CombatLog::RecordBlockHit(area->Attacker(), area->WeaponName(), area->Damage(), _currentHealth == 0.0f);
 }
 
 void ChopperBodyChip::ApplyDamage(float damage) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
 #include "game/chopper/RagdollActivator.h"
 #include "game/core/InGameEvents.h"
@@ -70,6 +71,7 @@ void ChopperCockpit::OnTriggerEnter(engine::Collider& other) {
     if (area == nullptr || !IsHostile(area->Attacker(), _owner)) return;
     const GameEventType death =
         _owner == ChopperOwner::Player ? GameEventType::PlayerDeath : GameEventType::EnemyDeath;
+    CombatLog::RecordKill(area->WeaponName());
     StartCoroutine(OnHit());
     InGameEvents::Trigger(death);
 }

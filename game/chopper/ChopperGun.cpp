@@ -1,6 +1,7 @@
 #include "game/chopper/ChopperGun.h"
 
 #include "engine/core/Random.h"
+#include "game/chopper/DamageArea.h"
 #include "game/chopper/IChopperGunBullet.h"
 #include "game/core/InGameEvents.h"
 
@@ -59,6 +60,8 @@ void ChopperGun::FireOne(bool isPreview) {
         engine::Instantiate(*_bulletTemplate, muzzle.position, engine::QUATERNION_IDENTITY);
     auto* shot = bullet->GetComponent<IChopperGunBullet>();
     if (shot == nullptr) return;
+    if (auto* area = bullet->GetComponentInChildren<DamageArea>())
+        area->SetWeaponName(std::string(AttachmentTypeName(AttachmentType())));
     shot->SetOwner(Owner());
     shot->Fire(muzzle.direction, _bulletThrust, isPreview ? PreviewLifetime() : ACTION_LIFETIME);
 }

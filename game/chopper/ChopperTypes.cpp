@@ -1,9 +1,11 @@
 #include "game/chopper/ChopperTypes.h"
 
+#include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/chopper/BasicBullet.h"
 #include "game/chopper/BasicGun.h"
 #include "game/chopper/Chopper.h"
+#include "game/chopper/CombatLog.h"
 #include "game/chopper/GatlingGun.h"
 #include "game/chopper/ObjectVanish.h"
 #include "game/chopper/RagdollActivator.h"
@@ -12,6 +14,7 @@
 #include "game/chopper/ShieldObject.h"
 #include "game/chopper/UpwardGun.h"
 #include "game/sandbox/ChopperSandboxDriver.h"
+#include "game/sandbox/FightReport.h"
 
 namespace game {
 
@@ -33,6 +36,8 @@ void RegisterChopperTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<RagdollActivator>();
     registry.RegisterComponent<ObjectVanish>();
     registry.RegisterComponent<ChopperSandboxDriver>();
+    engine::AddProcessResetHook(&CombatLog::Reset);
+    engine::AddProcessResetHook(&FightReport::Reset);
 }
 
 }  // namespace game

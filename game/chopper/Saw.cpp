@@ -20,6 +20,7 @@ void Saw::StartAction() {
     if (_damageArea) {
         _damageArea->SetColliderEnabled(true);
         _damageArea->SetAttacker(AttackerOf(Owner()));
+        _damageArea->SetWeaponName(std::string(AttachmentTypeName(AttachmentType())));
     }
     SetHighlight(false);
     StartSpin();

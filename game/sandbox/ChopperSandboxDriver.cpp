@@ -1,10 +1,12 @@
 #include "game/sandbox/ChopperSandboxDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/InGameEvents.h"
+#include "game/sandbox/FightReport.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ void ChopperSandboxDriver::OnDestroy() {
 }
 
 void ChopperSandboxDriver::Start() {
+    CombatLog::Reset();
+    _startTime = engine::Time::GameTime();
     if (_playerChopper) Arm(*_playerChopper, ChopperOwner::Player, 0);
     if (_enemyChopper) Arm(*_enemyChopper, ChopperOwner::Enemy, 1);
 }
@@ -46,6 +50,8 @@ void ChopperSandboxDriver::Arm(Chopper& chopper, ChopperOwner owner, int charSki
 
 void ChopperSandboxDriver::FixedUpdate() {
     if (!_playerCarrier || !_enemyCarrier || _deathSeen) return;
+    Watch(_playerChopper.Get(), _playerTilt, _playerOffPlane);
+    Watch(_enemyChopper.Get(), _enemyTilt, _enemyOffPlane);
     const float step = engine::Time::DeltaTime();
     engine::Vector3 player = _playerCarrier->Position();
     engine::Vector3 enemy = _enemyCarrier->Position();
@@ -65,6 +71,7 @@ void ChopperSandboxDriver::OnTriggerEvent(GameEventType eventType) {
     if (eventType != GameEventType::PlayerDeath && eventType != GameEventType::EnemyDeath) return;
     if (_deathSeen) return;
     _deathSeen = true;
+    Report(eventType == GameEventType::PlayerDeath ? ChopperOwner::Enemy : ChopperOwner::Player);
     // One death ends the fight, as a phase does: the survivor can no longer be killed.
     for (Chopper* chopper : {_playerChopper.Get(), _enemyChopper.Get()}) {
         if (chopper == nullptr) continue;
@@ -73,6 +80,51 @@ void ChopperSandboxDriver::OnTriggerEvent(GameEventType eventType) {
         chopper->StopAllWeaponAction();
     }
     ComponentExtensions::ExecWithDelay(*this, _quitDelay, [] { engine::Application::Quit(); });
+}
+
+namespace {
+
+FightSide SideOf(const Chopper* chopper, AttackerType attacker) {
+    FightSide side;
+    side.tally = CombatLog::Of(attacker);
+    if (chopper == nullptr) return side;
+    for (const auto& chip : chopper->BodyChips()) {
+        if (!chip) continue;
+        ++side.blocks;
+        if (chip->CurrentHealth() <= 0.0f) ++side.blocksLost;
+    }
+    return side;
+}
+
+}  // namespace
+
+// How far the chopper leans and leaves the carriers' plane (z = 0); blocks that broke off
+// fall where they will and do not count.
+void ChopperSandboxDriver::Watch(const Chopper* chopper, float& maxTilt, float& maxOffPlane) const {
+    if (chopper == nullptr || chopper->Cockpit() == nullptr) return;
+    const engine::Transform& cockpit = chopper->Cockpit()->GetTransform();
+    const float upright = std::clamp(glm::dot(cockpit.Up(), engine::VECTOR3_UP), -1.0f, 1.0f);
+    maxTilt = std::max(maxTilt, std::acos(upright) * engine::RAD_TO_DEG);
+    maxOffPlane = std::max(maxOffPlane, std::abs(cockpit.Position().z));
+    for (const auto& chip : chopper->BodyChips()) {
+        if (chip && chip->CurrentHealth() > 0.0f)
+            maxOffPlane = std::max(maxOffPlane, std::abs(chip->GetTransform().Position().z));
+    }
+}
+
+void ChopperSandboxDriver::Report(ChopperOwner winner) {
+    FightRecord record;
+    record.winner = std::string(engine::EnumNames<ChopperOwner>::Get()[static_cast<size_t>(winner)]);
+    record.seconds = engine::Time::GameTime() - _startTime;
+    record.player = SideOf(_playerChopper.Get(), AttackerType::Player);
+    record.enemy = SideOf(_enemyChopper.Get(), AttackerType::Enemy);
+    record.player.maxTilt = _playerTilt;
+    record.player.maxOffPlane = _playerOffPlane;
+    record.enemy.maxTilt = _enemyTilt;
+    record.enemy.maxOffPlane = _enemyOffPlane;
+    record.hazards = CombatLog::Of(AttackerType::Neutral);
+    record.killingWeapon = CombatLog::KillingWeapon();
+    FightReport::Add(std::move(record));
 }
 
 }  // namespace game

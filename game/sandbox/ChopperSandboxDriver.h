@@ -2,7 +2,7 @@
 // Drives the chopper sandbox scene: arms a player and an enemy chopper hanging from
 // kinematic carriers, brings the carriers together slowly and, once they meet, lowers them
 // towards the water so that every fight ends with a death. The run quits a few seconds of
-// game time after the first pilot dies.
+// game time after the first pilot dies, leaving the fight's record in FightReport.
 
 #include "engine/core/GameObject.h"
 #include "game/chopper/Chopper.h"
@@ -25,6 +25,8 @@ public:
 
 private:
     void Arm(Chopper& chopper, ChopperOwner owner, int charSkin);
+    void Report(ChopperOwner winner);
+    void Watch(const Chopper* chopper, float& maxTilt, float& maxOffPlane) const;
 
     engine::Handle<Chopper> _playerChopper;
     engine::Handle<Chopper> _enemyChopper;
@@ -36,6 +38,11 @@ private:
     float _floorHeight = -2.0f;  // the carriers stop sinking here
     float _quitDelay = 3.0f;     // game seconds after the first death
     bool _deathSeen = false;
+    double _startTime = 0.0;
+    float _playerTilt = 0.0f;
+    float _playerOffPlane = 0.0f;
+    float _enemyTilt = 0.0f;
+    float _enemyOffPlane = 0.0f;
 };
 
 }  // namespace game

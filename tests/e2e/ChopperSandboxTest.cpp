@@ -33,6 +33,23 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
         std::smatch seconds;
         ASSERT_TRUE(std::regex_search(text, seconds, std::regex("\"gameSeconds\": ([0-9.]+)")));
         EXPECT_LT(std::stod(seconds[1]), 239.0) << "the driver quits after the death, not the time limit";
+        std::smatch fight;
+        ASSERT_TRUE(std::regex_search(text, fight,
+                                      std::regex("\"winner\": \"(Player|Enemy)\", \"seconds\": ([0-9.]+), "
+                                                 "\"killingWeapon\": \"([A-Za-z]+)\"")))
+            << text;
+        EXPECT_EQ(fight[1] == "Enemy", EventCount(text, "PlayerDeath") == 1) << text;
+        for (const char* side : {"player", "enemy"}) {
+            std::smatch tally;
+            ASSERT_TRUE(std::regex_search(text, tally,
+                                          std::regex(std::string("\"") + side +
+                                                     "\": \\{\"blocks\": ([0-9]+), \"blocksLost\": ([0-9]+).*"
+                                                     "\"strikes\": ([0-9]+), \"damagingStrikes\": ([0-9]+)")))
+                << side << ": " << text;
+            EXPECT_GT(std::stoi(tally[1]), 0);
+            EXPECT_LE(std::stoi(tally[2]), std::stoi(tally[1]));
+            EXPECT_EQ(tally[3], tally[4]) << side << ": every strike hurts the block struck";
+        }
     }
     std::filesystem::remove_all(dir);
 }

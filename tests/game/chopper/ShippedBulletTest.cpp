@@ -1,10 +1,11 @@
 // The shipped bullets against a shipped block: every strike that explodes a bullet hurts
-// the block it struck, by the bullet's own damage.
+// the block it struck, by the bullet's own damage, and the fight's tally says so.
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "game/chopper/BasicBullet.h"
 #include "game/chopper/ChopperBodyChip.h"
+#include "game/chopper/CombatLog.h"
 #include "game/core/TagName.h"
 #include "support/ShippedContentTest.h"
 
@@ -52,6 +53,10 @@ TEST_P(ShippedBulletTest, EveryStrikeOnAnEnemyBlockHurtsIt) {
         }
     }
     EXPECT_EQ(strikes, 20);
+    const game::CombatTally& tally = game::CombatLog::Of(game::AttackerType::Player);
+    EXPECT_EQ(tally.strikes, 20);
+    EXPECT_EQ(tally.damagingStrikes, 20);
+    EXPECT_EQ(tally.blockHits, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedBulletTest, ::testing::Values("BasicBullet", "GatlingBullet"));
