@@ -190,9 +190,11 @@ void BuildPhaseWindow::EndDrag() {
         weapon->StartPreviewAction();
         SetActive(button, false);
         _attachedWeapons.emplace_back(&weaponObject);
-        if (_weaponAttachEffect)
-            engine::Instantiate(*_weaponAttachEffect, weaponObject.GetTransform().Position(),
-                                engine::QUATERNION_IDENTITY);
+        if (_weaponAttachEffect) {
+            engine::GameObject* burst = engine::Instantiate(
+                *_weaponAttachEffect, weaponObject.GetTransform().Position(), engine::QUATERNION_IDENTITY);
+            engine::Destroy(burst, ATTACH_EFFECT_SECONDS);
+        }
         if (!IsCreative()) SetActive(_resetAttachmentsButton, true);
         if (!_canLevelStart) {
             _canLevelStart = true;

@@ -61,6 +61,7 @@ public:
     static constexpr float HOVER_HEIGHT = 1.0f;  // the dragged weapon floats above the finger
     static constexpr float SETTING_FADE = 0.3f;
     static constexpr float FINGER_START_SCALE = 1.3f;
+    static constexpr float ATTACH_EFFECT_SECONDS = 1.5f;  // the burst's life where a weapon is placed
 
     void Awake() override;
     void Start() override;
