@@ -157,15 +157,16 @@ void BuildPhaseWindow::OnAttachmentButtonPressed(AttachmentButton& button) {
     weapon->GetTransform().SetParent(&player, true);
     _editingAttachmentObj = &weapon->GetTransform();
     _editingAttachment = dynamic_cast<engine::Component*>(weapon->GetComponent<IChopperWeapon>());
-    // The return point is where the finger is one frame after the press, once the
-    // input has caught up; until then a weapon let go stays where it is.
-    _editingAttachmentButtonWorldPos = weapon->GetTransform().Position();
+    // The return point is where the finger is one frame after the press, once the input
+    // has caught up; a weapon let go before that (a quick tap) goes back to where it is.
+    _returnPointKnown = false;
     const engine::Handle<engine::Transform> dragged = _editingAttachmentObj;
     ComponentExtensions::ExecNextFrame(*this, [this, dragged] {
         if (_editingAttachmentObj.Get() != dragged.Get() || InputManager::Instance() == nullptr) return;
         Vector3 point = ScreenToWorld(InputManager::Instance()->CurrentTouchPos());
         point.z = _player ? _player->GetTransform().Position().z : point.z;
         _editingAttachmentButtonWorldPos = point;
+        _returnPointKnown = true;
     });
     if (IChopperWeapon* editing = EditingWeapon()) editing->SetEditing(true, &player);
     engine::Haptics::MediumImpact();
@@ -204,7 +205,9 @@ void BuildPhaseWindow::EndDrag() {
     } else {
         if (weapon != nullptr) weapon->SetEditing(false, player);
         const engine::Handle<engine::GameObject> returning(&weaponObject);
-        Tweens::Move(weaponObject.GetTransform(), _editingAttachmentButtonWorldPos, RETURN_SECONDS)
+        const Vector3 back =
+            _returnPointKnown ? _editingAttachmentButtonWorldPos : weaponObject.GetTransform().Position();
+        Tweens::Move(weaponObject.GetTransform(), back, RETURN_SECONDS)
             .SetEase(engine::Ease::OutCubic)
             .OnComplete([returning, button] {
                 if (returning) engine::Destroy(returning.Get());
@@ -213,6 +216,7 @@ void BuildPhaseWindow::EndDrag() {
     }
     _editingAttachmentButton.Reset();
     _editingAttachmentButtonWorldPos = Vector3(0.0f);
+    _returnPointKnown = false;
     _editingAttachment.Reset();
     _editingAttachmentObj.Reset();
     _isEditing = false;

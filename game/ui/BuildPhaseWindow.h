@@ -125,6 +125,7 @@ private:
     bool _isEditing = false;
     engine::Handle<AttachmentButton> _editingAttachmentButton;
     engine::Vector3 _editingAttachmentButtonWorldPos{0.0f};  // where a rejected weapon returns
+    bool _returnPointKnown = false;                          // taken a frame after the press
     engine::Handle<engine::Component> _editingAttachment;    // the dragged weapon's IChopperWeapon
     engine::Handle<engine::Transform> _editingAttachmentObj;
     std::vector<engine::Handle<engine::GameObject>> _attachedWeapons;  // placed in this build phase

@@ -70,13 +70,35 @@ TEST_F(BuildPhaseWindowTest, AWeaponDroppedOffTheChopperFliesBackToWhereTheDragB
     const engine::Handle<engine::Transform> flying(&WeaponsOnPlayer()[0]->GetTransform());
     StepSeconds(0.22f);  // with the release's two frames, about 0.25 s of the 0.3 s flight
     ASSERT_TRUE(flying);
-    EXPECT_LT(glm::length(ScreenOf(flying->Position()) - buttonAt), 6.0f)
-        << "back where the finger first was";
+    // Back at the point under the finger where the drag began, in the player's plane.
+    Vector3 began = camera->ScreenToWorldPoint(
+        {buttonAt.x, buttonAt.y,
+         glm::length(camera->GetTransform().Position() - player->GetTransform().Position())});
+    began.z = player->GetTransform().Position().z;
+    EXPECT_LT(glm::length(flying->Position() - began), 0.03f);
     StepSeconds(0.1f);
     EXPECT_TRUE(WeaponsOnPlayer().empty());
     EXPECT_TRUE(Shown(window->Buttons()[1]->GetGameObject()));
     EXPECT_EQ(CentreOf(window->Buttons()[1]->GetGameObject()), buttonAt) << "in its old place";
     EXPECT_FALSE(StartUnlocked());
+}
+
+TEST_F(BuildPhaseWindowTest, AQuickTapOnAButtonGivesTheWeaponBackWhereItAppeared) {
+    Open(false, 3);
+    const engine::Vector2 at = CentreOf(window->Buttons()[0]->GetGameObject());
+    Touch(engine::TouchAction::Down, at.x, at.y);
+    Touch(engine::TouchAction::Up, at.x, at.y);  // the release shows a frame after the press
+    StepFrames(3);
+    ASSERT_EQ(WeaponsOnPlayer().size(), 1u);
+    const Vector3 shown = WeaponsOnPlayer()[0]->GetTransform().Position();
+    StepSeconds(0.2f);
+    ASSERT_EQ(WeaponsOnPlayer().size(), 1u);
+    EXPECT_LT(glm::length(WeaponsOnPlayer()[0]->GetTransform().Position() - shown), 0.01f)
+        << "no flight to a return point never taken";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(WeaponsOnPlayer().empty());
+    EXPECT_TRUE(Shown(window->Buttons()[0]->GetGameObject()));
+    EXPECT_FALSE(window->IsEditing());
 }
 
 TEST_F(BuildPhaseWindowTest, AWeaponOverTwoChipsStaysValidWhenItLeavesOneOfThem) {

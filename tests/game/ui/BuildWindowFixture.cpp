@@ -15,7 +15,8 @@ using engine::Vector3;
 
 namespace {
 const Vector3 PLAYER_AT{4.0f, 7.0f, 0.0f};
-constexpr float CAMERA_DISTANCE = 10.0f;
+// As the build camera frames it: the chopper in the upper half, clear of the buttons.
+const Vector3 CAMERA_AT = PLAYER_AT + Vector3(0.0f, -2.5f, -10.0f);
 constexpr int FRAMES_PER_STOP = 4;
 }  // namespace
 
@@ -36,7 +37,7 @@ void BuildWindowTest::Open(bool tutorial, int clearCount) {
 
     engine::GameObject& eye = *engine::GameObject::Create("Main Camera");
     eye.SetTag(std::string(game::TagName::MAIN_CAMERA));
-    eye.GetTransform().SetPosition(PLAYER_AT - Vector3(0.0f, 0.0f, CAMERA_DISTANCE));
+    eye.GetTransform().SetPosition(CAMERA_AT);
     camera = eye.AddComponent<engine::Camera>();
     camera->SetFieldOfView(40.0f);
 
@@ -71,8 +72,12 @@ Vector2 BuildWindowTest::CentreOf(const engine::GameObject& uiElement) const {
     return {centre.x, centre.y};
 }
 
+// The window reads the finger at the camera's distance from the player, along the view
+// (the camera looks straight down +Z), and puts the weapon in the player's plane.
 Vector2 BuildWindowTest::FingerFor(const Vector3& world) const {
-    return ScreenOf(world - Vector3(0.0f, game::BuildPhaseWindow::HOVER_HEIGHT, 0.0f));
+    const float depth = glm::length(CAMERA_AT - PLAYER_AT);
+    const Vector3 read(world.x, world.y - game::BuildPhaseWindow::HOVER_HEIGHT, CAMERA_AT.z + depth);
+    return ScreenOf(read);
 }
 
 Vector3 BuildWindowTest::Chip(int index) const {
