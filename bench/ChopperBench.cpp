@@ -1,5 +1,7 @@
 // The chopper sandbox fight, headless without rendering: game seconds simulated per
-// wall-clock second (target: at least 100, release) and the process's peak memory.
+// wall-clock second from the loaded scene to the fight's end, and the process's peak
+// memory. What a whole run pays, start-up and exit included, is in ProcessBench.cpp
+// (target: at least 150 game seconds per wall second there).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

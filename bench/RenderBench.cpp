@@ -1,8 +1,14 @@
-// Frame time of the RenderGallery scene at 540 x 1170, offscreen on software GL, with the
-// draw calls per frame as a counter.
+// Frame times on software GL, offscreen at 540 x 1170, each frame drawn to the end (a
+// headless frame waits for the one before it, as a swap chain does):
+// - the RenderGallery scene, with the draw calls per frame as a counter;
+// - the heaviest fight (BossSandbox, from where the choppers meet), whole frames as a
+//   player gets them: mean (target: at most 5 ms) and worst 1 % (target: at most 8 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
@@ -11,8 +17,11 @@
 
 namespace {
 
-void BM_RenderGalleryFrame(benchmark::State& state) {
+constexpr float FRAME = 1.0f / 60.0f;
+
+std::unique_ptr<engine::Engine> StartRendering(const char* scene) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    engine::ResetEngineProcessState();
     game::RegisterGameTypes(engine::TypeRegistry::Instance());
     engine::EngineOptions options;
     options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
@@ -20,17 +29,61 @@ void BM_RenderGalleryFrame(benchmark::State& state) {
     options.headless = true;
     options.render = true;
     auto engine = engine::CreateEngine(options);
-    engine->LoadSceneNow("RenderGallery");
+    engine::RunStartupHooks();
+    engine->LoadSceneNow(scene);
+    return engine;
+}
+
+void ReportDrawing(benchmark::State& state, engine::Engine& engine) {
+    const engine::RenderStats& stats = engine.GetSystem<engine::Renderer>()->LastFrameStats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+}
+
+void BM_RenderGalleryFrame(benchmark::State& state) {
+    auto engine = StartRendering("RenderGallery");
     for (int i = 0; i < 30; ++i)
-        engine->Frame(1.0f / 60.0f);  // warm caches and shader variants
-    engine::Renderer& renderer = *engine->GetSystem<engine::Renderer>();
-    for (auto _ : state) {
-        engine->Frame(1.0f / 60.0f);
-        benchmark::DoNotOptimize(renderer.LastFrameStats().drawCalls);
-    }
-    state.counters["drawCalls"] = renderer.LastFrameStats().drawCalls;
-    state.counters["triangles"] = renderer.LastFrameStats().triangles;
+        engine->Frame(FRAME);  // warm caches and shader variants
+    for (auto _ : state)
+        engine->Frame(FRAME);
+    ReportDrawing(state, *engine);
 }
 BENCHMARK(BM_RenderGalleryFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RenderBossFightFrame(benchmark::State& state) {
+    constexpr float MEET_SECONDS = 5.5f;
+    auto engine = StartRendering("BossSandbox");
+    while (engine->GetTime().time < MEET_SECONDS)
+        engine->Frame(FRAME);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine->Frame(FRAME);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+    }
+    std::sort(frames.begin(), frames.end());
+    double total = 0.0;
+    for (const double seconds : frames)
+        total += seconds;
+    const double mean = total / static_cast<double>(frames.size());
+    // The worst 1 %: the mean of the slowest hundredth of the frames.
+    const size_t worst = std::max<size_t>(1, frames.size() / 100);
+    double worstTotal = 0.0;
+    for (size_t i = frames.size() - worst; i < frames.size(); ++i)
+        worstTotal += frames[i];
+    const double worstMean = worstTotal / static_cast<double>(worst);
+    state.counters["mean_ms"] = mean * 1e3;
+    state.counters["worst1pct_ms"] = worstMean * 1e3;
+    state.counters["mean_of_target"] = mean / 0.005;
+    state.counters["worst1pct_of_target"] = worstMean / 0.008;
+    ReportDrawing(state, *engine);
+}
+BENCHMARK(BM_RenderBossFightFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(480);  // 8 s of the fight, before either pilot is down
 
 }  // namespace

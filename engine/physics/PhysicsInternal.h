@@ -1,5 +1,6 @@
 #pragma once
-// Bullet-side state of the physics components. Only engine/physics sources include this.
+// Bullet-side state of the physics components. Only engine/physics sources include this,
+// and the step benchmark, which copies our Bullet world into a plain one.
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Collider;
+class PhysicsWorld;
 class Joint;
 class Rigidbody;
 }  // namespace engine
@@ -65,6 +67,8 @@ struct JointState {
     bool dirty = true;
     bool reported = false;  // a missing own body was logged
 };
+
+btDiscreteDynamicsWorld& BulletWorldOf(PhysicsWorld& world);
 
 inline btVector3 ToBullet(const Vector3& v) {
     return {v.x, v.y, v.z};

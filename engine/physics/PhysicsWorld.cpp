@@ -1182,6 +1182,10 @@ void PhysicsWorld::SetSolverIterations(int32_t iterations) {
     _impl->world.getSolverInfo().m_numIterations = std::max(1, iterations);
 }
 
+btDiscreteDynamicsWorld& physics_detail::BulletWorldOf(PhysicsWorld& world) {
+    return world._impl->world;
+}
+
 // --- Queries -----------------------------------------------------------------------------
 
 namespace {

@@ -20,12 +20,19 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/DebugLine.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace engine {
 
 class Collider;
 class Joint;
 class PhysicsSetting;
 class Rigidbody;
+class PhysicsWorld;
+
+namespace physics_detail {
+btDiscreteDynamicsWorld& BulletWorldOf(PhysicsWorld& world);  // see PhysicsInternal.h
+}
 
 class PhysicsWorld final : public IEngineSystem {
 public:
@@ -66,6 +73,7 @@ public:
     struct Impl;
 
 private:
+    friend btDiscreteDynamicsWorld& physics_detail::BulletWorldOf(PhysicsWorld& world);
     std::unique_ptr<Impl> _impl;
 };
 

@@ -129,6 +129,7 @@ Renderer::Renderer(const WindowOptions& options) : _window(std::make_unique<Wind
 
 Renderer::~Renderer() {
     const DriverAllocations driver;
+    if (_frameFence != nullptr) glDeleteSync(static_cast<GLsync>(_frameFence));
     const GLuint arrays[] = {_emptyVao, _dynamicVao, _uiVao};
     glDeleteVertexArrays(3, arrays);
     const GLuint buffers[] = {_dynamicVertices, _dynamicIndices, _uiVertices, _uiIndices};
@@ -203,7 +204,24 @@ void Renderer::OnRender() {
     _screenshotRequests.clear();
     if (Time::FrameCount() % 120 == 0) _cache->Purge();
     // Headless runs keep the frame in the back buffer, where screenshots read it.
-    if (!_window->IsHeadless()) _window->SwapBuffers();
+    if (_window->IsHeadless()) {
+        EndHeadlessFrame();
+    } else {
+        _window->SwapBuffers();
+    }
+}
+
+// Without a swap nothing paces the driver: the software rasteriser draws behind the calls,
+// and frames never waited for pile up their buffers and textures. Keep one frame in flight,
+// as a swap chain does, so every frame is drawn before the one after next begins.
+void Renderer::EndHeadlessFrame() {
+    GLsync previous = static_cast<GLsync>(_frameFence);
+    _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (previous != nullptr) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
 }
 
 void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {

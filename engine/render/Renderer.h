@@ -4,8 +4,8 @@
 // UI submitted, then writes a requested screenshot and presents the frame.
 //
 // Within a camera: the clear colour, opaque meshes grouped by material state and mesh into
-// instanced draws, the sky where they left the far plane, outlines, then transparent things (render queue 3000 and up,
-// lines, trails, particles with blending) sorted back to front, then debug lines.
+// instanced draws, the sky where they left the far plane, outlines, then transparent things (render queue
+// 3000 and up, lines, trails, particles with blending) sorted back to front, then debug lines.
 //
 // 2D drawing: canvases either submit lists directly (Submit2D, before the render step of
 // the frame) or register a frame provider, which the renderer calls at the start of its
@@ -89,6 +89,7 @@ private:
     void DrawDynamic(const DynamicGeometry& geometry, unsigned primitive);
     void DrawDebugLines(const Camera& camera);
     void Draw2D();
+    void EndHeadlessFrame();
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<GpuCache> _cache;
@@ -104,6 +105,7 @@ private:
     unsigned _uiVao = 0;
     unsigned _uiVertices = 0;
     unsigned _uiIndices = 0;
+    void* _frameFence = nullptr;  // headless: the last frame still being drawn
 
     std::vector<Submitted2D> _lists;
     std::map<int, FrameProvider> _providers;

@@ -33,6 +33,7 @@ public:
     void StopAction() override;
     bool IsFiring() const { return _fireRoutine.IsRunning(); }
     float FireInterval() const { return _fireInterval; }
+    float BulletThrust() const { return _bulletThrust; }  // the speed each shot leaves with
 
 protected:
     virtual Muzzle PickMuzzle() const = 0;
