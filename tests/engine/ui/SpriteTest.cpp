@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -31,6 +32,24 @@ TEST_F(SpriteTest, SpritesLoadByNameOnceAndBrokenOnesNameTheirFile) {
     EXPECT_EQ(image->DrawRect().Size(), Vector2(50, 50));
     image->SetNativeSize();
     EXPECT_EQ(image->GetRectTransform().Size(), Vector2(256, 256));
+}
+
+// Loading reads the header only; pixels that cannot be decoded when first drawn are
+// logged with the file and show as transparent, at the size the header gave.
+TEST_F(SpriteTest, ASpriteWhosePixelsAreDamagedShowsTransparentAndNamesItsFile) {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Sprite* truncated = Resources::Load<Sprite>("Truncated");
+    ASSERT_NE(truncated, nullptr);
+    EXPECT_EQ(truncated->Size(), Vector2(256, 256));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(truncated->GetTexture().GetPixel(128, 140).a, 0.0f);
+    EXPECT_EQ(truncated->GetTexture().Width(), 256);
+    Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Truncated.png"), std::string::npos) << errors[0];
 }
 
 }  // namespace
