@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -26,13 +27,18 @@ public:
     // A grid of (columns + 1) x (rows + 1) vertices from a function of (u, v) in 0..1.
     template <class F>
     void Grid(int columns, int rows, F&& vertexAt) {
+        Grid(Steps(columns), Steps(rows), vertexAt);
+    }
+    // The same with the grid lines at the given u and v, each list rising from 0 to 1.
+    template <class F>
+    void Grid(const std::vector<float>& us, const std::vector<float>& vs, F&& vertexAt) {
+        const int columns = static_cast<int>(us.size()) - 1;
+        const int rows = static_cast<int>(vs.size()) - 1;
         const uint32_t base = static_cast<uint32_t>(vertices.size());
-        for (int row = 0; row <= rows; ++row) {
-            for (int column = 0; column <= columns; ++column) {
-                const Vector2 uv(static_cast<float>(column) / static_cast<float>(columns),
-                                 static_cast<float>(row) / static_cast<float>(rows));
-                const MeshVertex vertex = vertexAt(uv);
-                Vertex(vertex.position, vertex.normal, uv);
+        for (const float v : vs) {
+            for (const float u : us) {
+                const MeshVertex vertex = vertexAt(Vector2(u, v));
+                Vertex(vertex.position, vertex.normal, Vector2(u, v));
             }
         }
         const auto at = [&](int column, int row) {
@@ -49,6 +55,13 @@ public:
         }
     }
 
+    static std::vector<float> Steps(int count) {
+        std::vector<float> steps;
+        for (int i = 0; i <= count; ++i)
+            steps.push_back(static_cast<float>(i) / static_cast<float>(count));
+        return steps;
+    }
+
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
 };
@@ -56,13 +69,13 @@ public:
 // Each face of a cube as a grid; `shape` maps a point of the unit cube's face to the
 // surface vertex.
 template <class F>
-void CubeFaces(MeshBuilder& builder, int divisions, F&& shape) {
+void CubeFaces(MeshBuilder& builder, const std::vector<float>& steps, F&& shape) {
     const std::array<Vector3, 6> normals = {VECTOR3_RIGHT, -VECTOR3_RIGHT,  VECTOR3_UP,
                                             -VECTOR3_UP,   VECTOR3_FORWARD, -VECTOR3_FORWARD};
     for (const Vector3& normal : normals) {
         const Vector3 tangent = std::abs(normal.y) > 0.5f ? VECTOR3_RIGHT : glm::cross(VECTOR3_UP, normal);
         const Vector3 bitangent = glm::cross(normal, tangent);
-        builder.Grid(divisions, divisions, [&](Vector2 uv) {
+        builder.Grid(steps, steps, [&](Vector2 uv) {
             return shape(normal * 0.5f + tangent * (uv.x - 0.5f) + bitangent * (uv.y - 0.5f), normal);
         });
     }
@@ -76,15 +89,20 @@ std::shared_ptr<const Mesh> Build(MeshBuilder& builder) {
 
 std::shared_ptr<const Mesh> MakeBox() {
     MeshBuilder builder;
-    CubeFaces(builder, 1, [](const Vector3& p, const Vector3& n) { return MeshVertex{p, n, {}}; });
+    CubeFaces(builder, {0.0f, 1.0f}, [](const Vector3& p, const Vector3& n) { return MeshVertex{p, n, {}}; });
     return Build(builder);
 }
 
 std::shared_ptr<const Mesh> MakeRoundedBox() {
     constexpr float RADIUS = 0.15f;
     constexpr float INNER = 0.5f - RADIUS;
+    // Grid lines only where the surface bends: each face's flat middle is one quad, and
+    // its band along every edge turns through its 45 degrees of the rounding in two equal
+    // steps (the middle line where the turn is 22.5 degrees).
+    constexpr float MIDDLE = RADIUS * (1.0f - 0.41421356f);  // tan(22.5 degrees)
+    const std::vector<float> steps = {0.0f, MIDDLE, RADIUS, 1.0f - RADIUS, 1.0f - MIDDLE, 1.0f};
     MeshBuilder builder;
-    CubeFaces(builder, 8, [](const Vector3& p, const Vector3&) {
+    CubeFaces(builder, steps, [](const Vector3& p, const Vector3&) {
         const Vector3 core = glm::clamp(p, Vector3(-INNER), Vector3(INNER));
         const Vector3 normal = glm::normalize(p - core);
         return MeshVertex{core + normal * RADIUS, normal, {}};
