@@ -37,6 +37,15 @@ TEST_F(BuildPhaseWindowTest, TheTutorialOffersAGunAndASawAndTheFingerShowsTheWay
     Open(true);
     EXPECT_THAT(ButtonKinds(), ElementsAre(AttachmentType::BasicGun, AttachmentType::Saw));
     EXPECT_TRUE(window->IsTutorialNavRunning());
+    // It fades in on the first button, then slides onto the chopper.
+    const engine::GameObject& finger = Find("SafeArea/NavFinger");
+    const engine::Vector2 firstButton = CentreOf(window->Buttons()[0]->GetGameObject());
+    StepSeconds(0.75f);
+    EXPECT_NEAR(finger.GetComponent<engine::Image>()->Alpha(), 1.0f, 0.01f);
+    EXPECT_LT(std::abs(finger.GetTransform().Position().x - firstButton.x), 2.0f);
+    StepSeconds(0.9f);
+    const engine::Vector3 tip = finger.GetTransform().Position();
+    EXPECT_LT(glm::length(engine::Vector2(tip.x, tip.y) - ScreenOf(player->GetTransform().Position())), 2.0f);
     EXPECT_FALSE(StartUnlocked()) << "locked until a weapon is placed";
     EXPECT_FALSE(Shown(Find("SafeArea/ResetButton")));
 
