@@ -42,9 +42,20 @@ def mesh(name, primitive, material, position=None, rotation=None, scale=None, ac
     return obj
 
 
-def body(mass, kinematic=True, gravity=False, drag=0.5, angular_drag=0.5):
-    return {"type": "Rigidbody", "_isKinematic": kinematic, "_useGravity": gravity, "_mass": mass, "_drag": drag,
-            "_angularDrag": angular_drag}
+# Rigidbody freeze flags. A chopper is a flat toy: its pieces move in the fight's plane
+# (z = 0) and turn only about the hinge axis (z), so it never rolls out of the plane.
+FREEZE_POSITION_Z, FREEZE_ROTATION_X, FREEZE_ROTATION_Y, FREEZE_ROTATION_Z = 8, 16, 32, 64
+IN_PLANE = FREEZE_POSITION_Z | FREEZE_ROTATION_X | FREEZE_ROTATION_Y
+# The cockpit does not turn at all: the pilot stays upright while the blocks and weapons
+# hinged around it wobble, and guns keep pointing across the arena.
+UPRIGHT = IN_PLANE | FREEZE_ROTATION_Z
+
+
+def body(mass, kinematic=True, gravity=False, drag=0.5, angular_drag=0.5, constraints=0):
+    obj = {"type": "Rigidbody", "_isKinematic": kinematic, "_useGravity": gravity, "_mass": mass, "_drag": drag,
+           "_angularDrag": angular_drag}
+    if constraints: obj["_constraints"] = constraints
+    return obj
 
 
 def burst(count, speed, size, lifetime, start, end, gravity=0.0):
@@ -76,7 +87,7 @@ def body_chip():
     write("Chopper/BodyChip", {
         "name": "BodyChip", "layer": LAYER_BODY_CHIP,
         "components": [
-            body(1.0),
+            body(1.0, constraints=IN_PLANE),
             {"type": "SphereCollider", "_radius": 0.5},
             {"type": "ChopperBodyChip", "_skins": ref("Skins"), "_collider": ref("."), "_rb": ref("."),
              "_hitEffect": ref("HitEffect"), "_destroyEffect": ref("DestroyEffect")},
@@ -93,16 +104,26 @@ def body_chip():
         ]})
 
 
-def limb(name, primitive, material, position, scale, collider):
-    obj = mesh(name, primitive, material, position=position, scale=scale)
+def limb(name, primitive, material, position, scale, collider, joint=None, rotation=None):
+    obj = mesh(name, primitive, material, position=position, rotation=rotation, scale=scale)
     obj["layer"] = LAYER_RAGDOLL
     obj["components"] = [body(0.2, gravity=True, drag=0.1, angular_drag=0.2), collider] + obj["components"]
+    if joint:
+        obj["components"].append(joint)
     return obj
+
+
+def limb_joint(parent, anchor, low, high):
+    """A hinge from a limb to the limb it hangs on, so the dead pilot flops as one figure;
+    the anchor is the joint's place in the limb's own (scaled) space."""
+    return {"type": "HingeJoint", "_connectedBody": ref(parent), "_anchor": anchor, "_axis": [0, 0, 1],
+            "_useLimits": True, "_limits": {"_min": low, "_max": high, "_bounciness": 0.1}}
 
 
 def pilot(name, helmet):
     box = {"type": "BoxCollider", "_size": [1, 1, 1]}
     sphere = {"type": "SphereCollider", "_radius": 0.5}
+    arm_rotation = [-60, 0, 0]  # hands on the stick, as the seated pose has them
     write(f"Chopper/{name}", {
         "name": name, "layer": LAYER_RAGDOLL,
         "components": [
@@ -111,12 +132,18 @@ def pilot(name, helmet):
         ],
         "children": [
             limb("Torso", "RoundedBox", "ChopperWhite", [0, 0.2, 0], [0.36, 0.42, 0.26], box),
-            limb("Head", "Sphere", "ChopperSkin", [0, 0.62, 0], 0.34, sphere),
-            limb("Helmet", "Sphere", helmet, [0, 0.7, 0], [0.38, 0.22, 0.38], sphere),
-            limb("ArmL", "Capsule", "ChopperWhite", [-0.24, 0.22, 0.08], [0.11, 0.18, 0.11], box),
-            limb("ArmR", "Capsule", "ChopperWhite", [0.24, 0.22, 0.08], [0.11, 0.18, 0.11], box),
-            limb("LegL", "Capsule", "ChopperWhite", [-0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box),
-            limb("LegR", "Capsule", "ChopperWhite", [0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box),
+            limb("Head", "Sphere", "ChopperSkin", [0, 0.62, 0], 0.34, sphere,
+                 joint=limb_joint("Torso", [0, -0.6, 0], -30, 30)),
+            limb("Helmet", "Sphere", helmet, [0, 0.7, 0], [0.38, 0.22, 0.38], sphere,
+                 joint=limb_joint("Head", [0, 0, 0], 0, 0)),
+            limb("ArmL", "Capsule", "ChopperWhite", [-0.24, 0.22, 0.12], [0.11, 0.18, 0.11], box,
+                 joint=limb_joint("Torso", [0, 0.5, 0], -90, 90), rotation=arm_rotation),
+            limb("ArmR", "Capsule", "ChopperWhite", [0.24, 0.22, 0.12], [0.11, 0.18, 0.11], box,
+                 joint=limb_joint("Torso", [0, 0.5, 0], -90, 90), rotation=arm_rotation),
+            limb("LegL", "Capsule", "ChopperWhite", [-0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box,
+                 joint=limb_joint("Torso", [0, 0.5, 0], -45, 45)),
+            limb("LegR", "Capsule", "ChopperWhite", [0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box,
+                 joint=limb_joint("Torso", [0, 0.5, 0], -45, 45)),
         ]})
 
 
@@ -124,7 +151,7 @@ def cockpit():
     write("Chopper/Cockpit", {
         "name": "Cockpit", "layer": LAYER_COCKPIT,
         "components": [
-            body(2.0),
+            body(2.0, constraints=UPRIGHT),
             {"type": "BoxCollider", "_size": [1.2, 0.9, 1.0]},
             {"type": "LocalGravity", "_gravity": -14.0, "UseGravity": False},
             {"type": "LineRenderer", "_positions": [[0, 0, 0], [0, 1.3, 0]], "_useWorldSpace": True,
@@ -167,7 +194,7 @@ def weapon_root(name, kind, fields, collider_size, children=()):
     component.update(fields)
     return {
         "name": name, "layer": LAYER_WEAPON,
-        "components": [body(0.5), {"type": "BoxCollider", "_size": collider_size}, component,
+        "components": [body(0.5, constraints=IN_PLANE), {"type": "BoxCollider", "_size": collider_size}, component,
                        {"type": "OutlineHighlight", "enabled": False, "_outlineColor": "#46E07A", "_outlineWidth": 6}],
         "children": list(children) + [
             {"name": "ValidMarker", "position": [0, 0.75, 0], "components": [{"type": "Canvas", "_renderMode": "WorldSpace"}],

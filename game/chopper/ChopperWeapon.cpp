@@ -25,6 +25,7 @@ void ChopperWeapon::VisitFields(engine::FieldVisitor& v) {
 
 void ChopperWeapon::Awake() {
     SetHighlight(false);
+    if (_rb) _authoredConstraints = _rb->Constraints();
 }
 
 void ChopperWeapon::Update() {
@@ -63,9 +64,9 @@ void ChopperWeapon::SetEditing(bool isEditing, engine::Transform* chopperTransfo
     _isEditing = isEditing;
     _chopperTransform.Reset(chopperTransform);
     if (!_rb) return;
-    // While dragged the body reports contacts but never moves by physics.
-    _rb->SetConstraints(isEditing ? engine::RigidbodyConstraints::FreezeAll
-                                  : engine::RigidbodyConstraints::None);
+    // While dragged the body reports contacts but never moves by physics; placed, it goes
+    // back to the freezes its template gives it (a weapon stays in the fight's plane).
+    _rb->SetConstraints(isEditing ? engine::RigidbodyConstraints::FreezeAll : _authoredConstraints);
     _rb->SetIsKinematic(!isEditing);
 }
 

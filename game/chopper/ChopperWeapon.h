@@ -47,6 +47,7 @@ protected:
 
     game::AttachmentType _attachmentType = game::AttachmentType::BasicGun;
     engine::Handle<engine::Rigidbody> _rb;
+    engine::RigidbodyConstraints _authoredConstraints = engine::RigidbodyConstraints::None;
 
 private:
     engine::Handle<engine::OutlineHighlight> _outline;

@@ -34,11 +34,13 @@ Muzzle GatlingGun::PickMuzzle() const {
     return {muzzle->Position(), muzzle->Forward()};
 }
 
+// The barrels turn about the gun's own axis (their local z), so they stay on the gun
+// however the chopper tilts it; a spin in world space would hold them still in the world.
 void GatlingGun::StartSpin() {
     if (!_gunModel) return;
-    const engine::Vector3 euler = _gunModel->EulerAnglesWorld();
-    _rotateTween = engine::Tweens::Rotate(*_gunModel, euler + engine::Vector3{0.0f, 0.0f, -360.0f},
-                                          SPIN_SECONDS, engine::RotateMode::FastBeyond360)
+    const engine::Vector3 euler = _gunModel->LocalEulerAngles();
+    _rotateTween = engine::Tweens::LocalRotate(*_gunModel, euler + engine::Vector3{0.0f, 0.0f, -360.0f},
+                                               SPIN_SECONDS, engine::RotateMode::FastBeyond360)
                        .SetEase(engine::Ease::Linear)
                        .SetLoops(-1, engine::LoopType::Restart);
 }

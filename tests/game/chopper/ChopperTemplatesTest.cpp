@@ -51,6 +51,56 @@ std::set<const Rigidbody*> HeldBodies(const game::Chopper& chopper) {
     return held;
 }
 
+// An activated chopper on a carrier, as the fight has it.
+game::Chopper* ActivateShipped(const char* name, Engine& engine) {
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->GetTransform().SetPosition({0.0f, 8.0f, 0.0f});
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* instance =
+        Instantiate(*Resources::Load<GameObject>(std::string("Choppers/") + name), &carrier->GetTransform());
+    auto* chopper = instance->GetComponentInChildren<game::Chopper>();
+    chopper->SetOwner(game::ChopperOwner::Enemy);
+    chopper->SetBodySkin(0);
+    engine.Frame(1.0f / 60.0f);
+    chopper->ActivateBodies();
+    return chopper;
+}
+
+// Knocked about out of its plane and round every axis, a chopper stays in the fight's
+// plane (z = 0) with its cockpit upright, while its blocks and weapons still swing.
+TEST_P(ChopperTemplatesTest, KnockedAboutItStaysUprightAndInItsPlane) {
+    game::Chopper* chopper = ActivateShipped(GetParam(), *_engine);
+    std::vector<Rigidbody*> bodies{chopper->Cockpit()->Rb()};
+    for (const auto& chip : chopper->BodyChips())
+        bodies.push_back(chip->Rb());
+    for (const auto& weapon : chopper->AttachedWeapons())
+        bodies.push_back(dynamic_cast<game::ChopperWeapon*>(weapon.Get())->Rb());
+    float swing = 0.0f;
+    std::vector<Quaternion> start;
+    for (const Rigidbody* body : bodies)
+        start.push_back(body->GetTransform().Rotation());
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame % 20 == 0) {
+            for (size_t i = 0; i < bodies.size(); ++i) {
+                const float sign = (i + static_cast<size_t>(frame / 20)) % 2 == 0 ? 1.0f : -1.0f;
+                bodies[i]->AddForce(Vector3{2.0f, -3.0f, 6.0f} * sign, ForceMode::VelocityChange);
+                bodies[i]->AddTorque(Vector3{8.0f, -6.0f, 5.0f} * sign, ForceMode::VelocityChange);
+            }
+        }
+        _engine->Frame(1.0f / 60.0f);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const Transform& t = bodies[i]->GetTransform();
+            ASSERT_NEAR(t.Position().z, 0.0f, 1e-3f) << t.GetGameObject().Name() << " frame " << frame;
+            const Quaternion turn = t.Rotation() * glm::inverse(start[i]);
+            ASSERT_NEAR(glm::dot(turn * VECTOR3_FORWARD, VECTOR3_FORWARD), 1.0f, 1e-3f)
+                << t.GetGameObject().Name() << " turned out of the plane";
+            swing = std::max(swing, glm::degrees(glm::angle(turn)));
+        }
+        ASSERT_NEAR(glm::dot(chopper->Cockpit()->GetTransform().Up(), VECTOR3_UP), 1.0f, 1e-4f);
+    }
+    EXPECT_GT(swing, 1.0f) << "blocks and weapons still turn about their hinges";
+}
+
 TEST_P(ChopperTemplatesTest, EveryBlockAndWeaponIsHeldOnceActivated) {
     GameObject* carrier = GameObject::Create("Carrier");
     carrier->GetTransform().SetPosition({0.0f, 8.0f, 0.0f});

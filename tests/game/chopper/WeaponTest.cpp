@@ -73,6 +73,8 @@ protected:
 
 TEST_F(WeaponTest, APreviewShootsAtOnceWhileAnActionWaitsAboutASecond) {
     auto* gun = MakeWeapon<game::BasicGun>({0.0f, 5.0f, 0.0f}, game::AttachmentType::BasicGun);
+    gun->GetTransform().SetRotation(Euler({-20.0f, 60.0f, 0.0f}));  // aimed off every world axis
+    const Vector3 aim = gun->GetTransform().Forward();
     gun->StartPreviewAction();
     ASSERT_EQ(Bullets().size(), 1u) << "the first preview shot comes inside the start call";
     StepSeconds(0.3f);
@@ -84,8 +86,14 @@ TEST_F(WeaponTest, APreviewShootsAtOnceWhileAnActionWaitsAboutASecond) {
     StepSeconds(0.5f);
     ASSERT_EQ(Bullets().size(), 1u);
     const game::BasicBullet* bullet = Bullets().front();
-    EXPECT_GT(bullet->GetTransform().Position().z, 5.0f - 5.0f) << "it flies along the gun's forward axis";
-    EXPECT_GT(bullet->GetGameObject().GetComponent<Rigidbody>()->Velocity().z, 9.0f);
+    const Vector3 velocity = bullet->GetGameObject().GetComponent<Rigidbody>()->Velocity();
+    EXPECT_NEAR(glm::length(velocity), 10.0f, 0.05f) << "the gun's thrust";
+    EXPECT_NEAR(glm::dot(glm::normalize(velocity), aim), 1.0f, 1e-4f)
+        << "it flies along the gun's forward axis";
+    const Vector3 fromMuzzle =
+        bullet->GetTransform().Position() - gun->GetTransform().Find("Muzzle")->Position();
+    EXPECT_NEAR(glm::length(glm::cross(fromMuzzle, aim)), 0.0f, 1e-3f)
+        << "it left from the muzzle along that axis";
 }
 
 TEST_F(WeaponTest, StartingTwiceLeavesOneFireRoutine) {
@@ -246,6 +254,25 @@ TEST_F(GatlingTest, ARestartedActionBeginsItsSpinFromTheFirstSpinsStart) {
     EXPECT_TRUE(Approximately(EulerAngles(barrels->Rotation()), VECTOR3_ZERO) ||
                 Approximately(EulerAngles(barrels->Rotation()), {0.0f, 0.0f, 360.0f}));
     EXPECT_TRUE(gun->IsSpinning());
+}
+
+// The barrels spin about the gun's own axis: turned or tilted while spinning, the gun
+// carries them along, and they never leave that axis.
+TEST_F(GatlingTest, TheBarrelsSpinAboutTheGunsOwnAxisWhereverTheGunPoints) {
+    game::GatlingGun* gun = MakeGatling();
+    Transform* barrels = gun->GetTransform().Find("Barrels");
+    gun->StartAction();
+    StepSeconds(0.25f);
+    for (const Vector3& euler : {Vector3{0, 90, 0}, Vector3{0, 90, 40}, Vector3{-30, -90, 0}}) {
+        gun->GetTransform().SetRotation(Euler(euler));
+        StepSeconds(0.1f);
+        const Vector3 axis = gun->GetTransform().Forward();
+        EXPECT_NEAR(glm::dot(barrels->Forward(), axis), 1.0f, 1e-3f) << euler.x << " " << euler.y;
+        const Quaternion before = barrels->Rotation();
+        StepSeconds(0.1f);
+        EXPECT_NE(barrels->Rotation(), before) << "still spinning";
+        EXPECT_NEAR(glm::dot(barrels->Forward(), axis), 1.0f, 1e-3f);
+    }
 }
 
 class SawTest : public ChopperTest {
