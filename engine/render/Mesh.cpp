@@ -117,9 +117,26 @@ Vector3 OnSphere(float u, float v) {
             std::cos(latitude) * std::sin(longitude)};
 }
 
-std::shared_ptr<const Mesh> MakeSphere() {
+// The levels of the round primitives: segments around, and the widest the mesh may be
+// drawn in pixels (a circle of n segments strays by r (1 - cos(pi / n)) from the true one).
+struct RoundLevel {
+    int segments;
+    float belowPixels;
+};
+constexpr std::array<RoundLevel, 2> COARSER_LEVELS = {RoundLevel{12, 28.0f}, RoundLevel{8, 12.0f}};
+constexpr int FULL_SEGMENTS = 24;
+
+template <class Make>
+std::shared_ptr<const Mesh> WithLevels(Make&& make) {
+    auto full = std::const_pointer_cast<Mesh>(make(FULL_SEGMENTS));
+    for (const RoundLevel& level : COARSER_LEVELS)
+        full->AddCoarserLevel(make(level.segments), level.belowPixels);
+    return full;
+}
+
+std::shared_ptr<const Mesh> MakeSphere(int segments) {
     MeshBuilder builder;
-    builder.Grid(24, 16, [](Vector2 uv) {
+    builder.Grid(segments, segments * 2 / 3, [](Vector2 uv) {
         const Vector3 normal = OnSphere(uv.x, uv.y);
         return MeshVertex{normal * 0.5f, normal, {}};
     });
@@ -141,27 +158,29 @@ void Disc(MeshBuilder& builder, float y, float upSign, int segments) {
     }
 }
 
-std::shared_ptr<const Mesh> MakeCylinder() {
-    constexpr int SEGMENTS = 24;
+std::shared_ptr<const Mesh> MakeCylinder(int segments) {
     MeshBuilder builder;
-    builder.Grid(SEGMENTS, 1, [](Vector2 uv) {
+    builder.Grid(segments, 1, [](Vector2 uv) {
         const float angle = uv.x * 2.0f * PI;
         const Vector3 normal(std::cos(angle), 0.0f, std::sin(angle));
         return MeshVertex{normal * 0.5f + Vector3(0.0f, uv.y * 2.0f - 1.0f, 0.0f), normal, {}};
     });
-    Disc(builder, 1.0f, 1.0f, SEGMENTS);
-    Disc(builder, -1.0f, -1.0f, SEGMENTS);
+    Disc(builder, 1.0f, 1.0f, segments);
+    Disc(builder, -1.0f, -1.0f, segments);
     return Build(builder);
 }
 
-std::shared_ptr<const Mesh> MakeCapsule() {
+std::shared_ptr<const Mesh> MakeCapsule(int segments) {
     // A sphere split at its equator, the halves pushed half a unit up and down.
+    const int half = segments / 3;  // rows of each half
+    const int rows = 2 * half + 1;
     MeshBuilder builder;
-    builder.Grid(24, 17, [](Vector2 uv) {
-        // Rows 0..8 are the lower half, 9..17 the upper; rows 8 and 9 share the equator.
-        const int row = static_cast<int>(std::lround(uv.y * 17.0f));
-        const bool upper = row >= 9;
-        const float v = static_cast<float>(upper ? row - 1 : row) / 16.0f;
+    builder.Grid(segments, rows, [half, rows](Vector2 uv) {
+        // Rows 0..half are the lower half, half + 1..rows the upper; rows half and half + 1
+        // share the equator.
+        const int row = static_cast<int>(std::lround(uv.y * static_cast<float>(rows)));
+        const bool upper = row > half;
+        const float v = static_cast<float>(upper ? row - 1 : row) / static_cast<float>(2 * half);
         const Vector3 normal = OnSphere(uv.x, v);
         return MeshVertex{normal * 0.5f + Vector3(0.0f, upper ? 0.5f : -0.5f, 0.0f), normal, {}};
     });
@@ -205,9 +224,23 @@ void Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> i
     ++_version;
 }
 
+void Mesh::AddCoarserLevel(std::shared_ptr<const Mesh> mesh, float belowPixels) {
+    _levels.push_back({std::move(mesh), belowPixels});
+}
+
+const Mesh& Mesh::ForPixelsAcross(float pixels) const {
+    const Mesh* chosen = this;
+    for (const Level& level : _levels) {
+        if (pixels >= level.belowPixels) break;
+        chosen = level.mesh.get();
+    }
+    return *chosen;
+}
+
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 7> primitives = {
-        MakeBox(), MakeSphere(), MakeCylinder(), MakeCapsule(), MakePlane(), MakeQuad(), MakeRoundedBox()};
+        MakeBox(),  WithLevels(MakeSphere), WithLevels(MakeCylinder), WithLevels(MakeCapsule), MakePlane(),
+        MakeQuad(), MakeRoundedBox()};
     return primitives.at(static_cast<size_t>(type));
 }
 

@@ -16,7 +16,9 @@ namespace engine {
 
 // Box: 1 unit cube. Sphere: diameter 1. Cylinder and Capsule: diameter 1, height 2, along
 // Y. Plane: 10 x 10 in XZ facing up. Quad: 1 x 1 in XY facing -Z (towards the default
-// camera). RoundedBox: the 1 unit cube with edges rounded by 0.15.
+// camera). RoundedBox: the 1 unit cube with edges rounded by 0.15. The round ones carry
+// coarser levels for when they are small on screen, each fine enough that its outline
+// strays from the true circle by under half a pixel.
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Quad, RoundedBox };
 
 template <>
@@ -48,6 +50,12 @@ public:
     uint64_t Id() const { return _id; }  // unique for the process
     uint64_t Version() const { return _version; }
 
+    // Levels of detail: coarser copies drawn in the mesh's place where its bounding sphere
+    // covers fewer pixels across than a level's limit (added finest first).
+    void AddCoarserLevel(std::shared_ptr<const Mesh> mesh, float belowPixels);
+    bool HasCoarserLevels() const { return !_levels.empty(); }
+    const Mesh& ForPixelsAcross(float pixels) const;
+
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);  // built once, shared
 
 private:
@@ -57,6 +65,11 @@ private:
     Vector3 _boundsExtents{0.0f};
     uint64_t _id = 0;
     uint64_t _version = 1;
+    struct Level {
+        std::shared_ptr<const Mesh> mesh;
+        float belowPixels = 0.0f;
+    };
+    std::vector<Level> _levels;
 };
 
 }  // namespace engine

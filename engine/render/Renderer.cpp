@@ -42,6 +42,16 @@ struct DrawItem {
     float distance = 0.0f;
 };
 
+// How many pixels across the mesh's bounding sphere covers on screen.
+float PixelsAcross(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
+                   float pixelsPerUnitAtDepthOne) {
+    const float scale = std::max(
+        {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    const float diameter = 2.0f * glm::length(mesh.BoundsExtents()) * scale;
+    const float depth = (viewProjection * (model * Vector4(mesh.BoundsCenter(), 1.0f))).w;
+    return diameter * pixelsPerUnitAtDepthOne / std::max(depth, 1e-4f);
+}
+
 MeshInstance InstanceOf(const Matrix4x4& model, const Color& color, const Color& shade) {
     MeshInstance instance;
     instance.model = model;
@@ -261,14 +271,19 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
     // Gather this camera's draws.
     std::vector<DrawItem> items;
     std::vector<DynamicGeometry> dynamics;
+    const float pixelsPerUnitAtDepthOne = camera.ProjectionMatrix()[1][1] * 0.5f * static_cast<float>(height);
     for (MeshRenderer* renderer : scene.meshes) {
         if (!inView(*renderer)) continue;
         const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
         const float distance = glm::length(Vector3(model[3]) - eye);
+        const Mesh* mesh = &renderer->GetMesh();
+        if (mesh->HasCoarserLevels())
+            mesh =
+                &mesh->ForPixelsAcross(PixelsAcross(*mesh, model, viewProjection, pixelsPerUnitAtDepthOne));
         std::vector<Material*> materials = renderer->SharedMaterials();
         if (materials.empty()) materials.push_back(nullptr);
         for (const Material* material : materials) {
-            items.push_back({SurfaceState::FromMaterial(material), &renderer->GetMesh(),
+            items.push_back({SurfaceState::FromMaterial(material), mesh,
                              InstanceOf(model, MainColorOf(material), ShadeColorOf(material)), -1, distance});
         }
     }
