@@ -34,4 +34,11 @@ void DynamicGeometry::AddBillboard(const Vector3& centre, float size, const Colo
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void DynamicGeometry::Append(const DynamicGeometry& other) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (const uint32_t index : other.indices)
+        indices.push_back(base + index);
+}
+
 }  // namespace engine

@@ -23,6 +23,7 @@ struct DynamicGeometry {
         vertices.clear();
         indices.clear();
     }
+    void Append(const DynamicGeometry& other);  // its triangles after these
     // A strip through the points, `widths` and `colors` per point, turned to face the
     // camera at `eye`.
     void AddRibbon(const std::vector<Vector3>& points, const std::vector<float>& widths,

@@ -393,8 +393,20 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
             const DrawItem& first = items[i];
             if (first.dynamic >= 0) {
                 setCommon(SurfaceVertices::Dynamic, first.state).Set("uTint", first.instance.color);
-                DrawDynamic(dynamics[static_cast<size_t>(first.dynamic)], GL_TRIANGLES);
-                ++i;
+                // Neighbours in the drawing order with the same look (the trails of a side's
+                // bullets) go out as one draw, their triangles in the same order.
+                const auto sameLook = [&](const DrawItem& item) {
+                    return item.dynamic >= 0 && item.state == first.state &&
+                           item.instance.color == first.instance.color;
+                };
+                size_t j = i + 1;
+                while (j < end && sameLook(items[j]))
+                    ++j;
+                DynamicGeometry& geometry = dynamics[static_cast<size_t>(first.dynamic)];
+                for (size_t k = i + 1; k < j; ++k)
+                    geometry.Append(dynamics[static_cast<size_t>(items[k].dynamic)]);
+                DrawDynamic(geometry, GL_TRIANGLES);
+                i = j;
                 continue;
             }
             setCommon(SurfaceVertices::Mesh, first.state);
