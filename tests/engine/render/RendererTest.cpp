@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineHighlight.h"
@@ -108,6 +109,38 @@ TEST_F(RendererTest, BoxesSharingAMaterialStateDrawInOneCallWhateverTheirColours
     StepFrames(1);
     EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
     EXPECT_EQ(renderer->LastFrameStats().triangles, 12 * 12);
+}
+
+// A sphere covering many pixels keeps every triangle; small on screen it is drawn from a
+// coarser level, and still covers its place.
+TEST_F(RendererTest, RoundMeshesSmallOnScreenDrawFromCoarserLevels) {
+    engine::Material unlit("Unlit/Color");
+    unlit.SetMainColor(RED);
+    const struct {
+        float scale;
+        int triangles;
+    } cases[] = {{4.0f, 24 * 16 * 2}, {1.0f, 12 * 8 * 2}, {0.3f, 8 * 5 * 2}};
+    for (const auto& c : cases) {
+        engine::MeshRenderer* sphere = AddBox({0.0f, 0.0f, 0.0f}, &unlit, c.scale);
+        sphere->SetPrimitive(engine::PrimitiveType::Sphere);
+        StepFrames(1);
+        EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles) << "scale " << c.scale;
+        ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), RED);
+        sphere->SetEnabled(false);
+    }
+}
+
+// Effects next to each other in the drawing order with the same look are one draw.
+TEST_F(RendererTest, LinesSharingAMaterialDrawInOneCall) {
+    engine::Material unlit("Unlit/Color");
+    for (int i = 0; i < 3; ++i) {
+        auto* line = engine::GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+        line->SetPositions({{-2.0f, static_cast<float>(i), 0.0f}, {2.0f, static_cast<float>(i), 0.0f}});
+        line->SetSharedMaterial(&unlit);
+    }
+    StepFrames(1);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 3 * 2);
 }
 
 TEST_F(RendererTest, CullingMaskHidesLayersTheCameraDoesNotDraw) {
