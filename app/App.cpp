@@ -8,15 +8,19 @@
 #include <iostream>
 #include <thread>
 
+#include "app/QuitSignals.h"
 #include "app/RunReport.h"
 #include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/SafeArea.h"
 #include "game/GameTypes.h"
 #include "game/debug/DebugMenuController.h"
@@ -27,10 +31,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
 bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+std::string DisplayName() {
+    return IsSet("DISPLAY") ? std::string("DISPLAY=") + std::getenv("DISPLAY")
+                            : std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+}
+
+// A wanted window goes to the display the desktop configured, or fails: left to itself
+// SDL tries every driver it has and can end up on one that shows nothing at all.
+void PreferTheConfiguredDisplay() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    unsetenv("SDL_VIDEODRIVER");  // set but empty would hide the hint
+    const bool x11 = IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
 }
 
 // The data folder is where progress lives; failing to make it must not stop play, only
@@ -47,107 +69,222 @@ void PrepareDataDir(const std::string& dataDir) {
     if (!engine::Log::OpenFile(logPath)) std::cerr << "chopper: cannot write the log " << logPath << "\n";
 }
 
+// Escape belongs to a text box being typed in (it ends the edit); anywhere else it quits.
+bool IsTyping() {
+    for (const engine::InputField* field : engine::FindObjectsOfType<engine::InputField>()) {
+        if (field->IsFocused()) return true;
+    }
+    return false;
+}
+
+// One run of the game, from building the engine to the quit.
+class GameRun {
+public:
+    explicit GameRun(const AppOptions& options) : _options(options) {}
+
+    int Play();  // the exit code of a run that did not throw
+    // The game's quit notification, on which it saves; later calls do nothing.
+    void QuitOnce();
+    bool Started() const { return _engine != nullptr; }
+    RunSummary Summary() const;
+
+private:
+    bool Build();  // false when the first scene does not exist (already reported)
+    void Loop();
+    int Finish();
+    void ForwardEvent(const SDL_Event& event);
+
+    const AppOptions& _options;
+    std::unique_ptr<engine::Engine> _engine;
+    engine::Renderer* _renderer = nullptr;
+    int64_t _frames = 0;
+    bool _quitNotified = false;
+};
+
+int GameRun::Play() {
+    if (!Build()) return 2;
+    Loop();
+    return Finish();
+}
+
+bool GameRun::Build() {
+    game::RegisterGameTypes(engine::TypeRegistry::Instance());
+    engine::EngineOptions engineOptions;
+    engineOptions.contentPath = _options.contentDir;
+    engineOptions.dataPath = _options.dataDir;
+    engineOptions.headless = _options.headless;
+    engineOptions.seed = _options.seed;
+    engineOptions.render = !_options.noRender;
+    engineOptions.windowWidth = _options.windowWidth;
+    engineOptions.windowHeight = _options.windowHeight;
+    _engine = engine::CreateEngine(engineOptions);
+    _renderer = _engine->GetSystem<engine::Renderer>();
+    // Without a window nothing else sets the screen, and touch distances scale with it.
+    if (_renderer == nullptr) engine::Screen::SetSize(_options.windowWidth, _options.windowHeight);
+    if (_options.sendAnalytics) game::DebugMenuController::SetSendAnalyticsEvent(true);
+    engine::RunStartupHooks();
+    if (!_engine->GetSystem<engine::AssetDatabase>()->SceneExists(_options.scene)) {
+        std::cerr << "chopper: --scene " << _options.scene << ": no such scene in " << _options.contentDir
+                  << "/scenes; there are " << SceneList(_options.contentDir) << "\n";
+        return false;
+    }
+    if (!_options.safeArea.empty()) engine::Screen::SetSafeArea(*engine::ParseSafeArea(_options.safeArea));
+    if (!_options.inputScript.empty())
+        _engine->GetSystem<engine::InputSystem>()->SetScript(engine::LoadInputScript(_options.inputScript));
+    engine::Log::Info("chopper " + std::string(engine::Application::Version()) + " starting scene " +
+                      _options.scene);
+    _engine->LoadSceneNow(_options.scene);
+    if (_renderer != nullptr && _options.debugPhysics) {
+        _renderer->AddFrameProvider(
+            [physics = _engine->GetSystem<engine::PhysicsWorld>()](engine::Renderer& r) {
+                std::vector<engine::DebugLine> lines;
+                physics->DebugLines(lines);
+                for (const engine::DebugLine& line : lines)
+                    r.DrawLine(line.from, line.to, line.color);
+            });
+    }
+    return true;
+}
+
+void GameRun::ForwardEvent(const SDL_Event& event) {
+    engine::InputSystem& input = *_engine->GetSystem<engine::InputSystem>();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input.CancelAllTouches();
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0 &&
+        !IsTyping()) {
+        engine::Log::Info("Window: Escape, quitting");
+        _engine->RequestQuit();
+    }
+    input.HandleSdlEvent(event);
+}
+
+void GameRun::Loop() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    size_t nextShot = 0;
+    const std::vector<int64_t>& shots = _options.screenshotFrames;
+    while (!_engine->QuitRequested()) {
+        if (const int signal = QuitSignal(); signal != 0) {
+            engine::Log::Info(std::string("chopper: ") + SignalName(signal) + ", quitting");
+            break;
+        }
+        if (_options.frames && _frames >= *_options.frames) break;
+        if (_options.gameSeconds && _engine->GetTime().time >= *_options.gameSeconds - 1e-9) break;
+        if (_renderer != nullptr && !_options.screenshot.empty() && nextShot < shots.size() &&
+            shots[nextShot] == _frames + 1) {
+            _renderer->RequestScreenshot(ScreenshotPath(_options, shots[nextShot++]));
+        }
+        if (_options.headless) {
+            _engine->Frame(static_cast<float>(_options.frameDt));
+        } else {
+            _renderer->GetWindow().PumpEvents(*_engine,
+                                              [this](const SDL_Event& event) { ForwardEvent(event); });
+            // The real clock, held to the target frame rate where vsync does not.
+            const int target = engine::Application::TargetFrameRate();
+            if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
+            const Clock::time_point now = Clock::now();
+            _engine->Frame(std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        ++_frames;
+    }
+}
+
+int GameRun::Finish() {
+    QuitOnce();
+    engine::Log::Info("chopper stopped after " + std::to_string(_frames) + " frames");
+    const RunSummary summary = Summary();
+    int code = 0;
+    const auto fail = [&code](int failure, const std::string& message) {
+        std::cerr << "chopper: " << message << "\n";
+        if (code == 0) code = failure;
+    };
+    if (!_options.report.empty() && !WriteRunReport(_options.report, summary))
+        fail(1, "--report " + _options.report + ": cannot write the file");
+    if (_renderer != nullptr) {
+        for (const std::string& path : _renderer->FailedScreenshots())
+            fail(1, "--screenshot: cannot write " + path);
+    }
+    if (!_options.screenshot.empty()) {
+        for (const int64_t frame : _options.screenshotFrames) {
+            if (frame > _frames)
+                fail(2, "--screenshot-frame " + std::to_string(frame) + ": the run ended after " +
+                            std::to_string(_frames) + " frames");
+        }
+    }
+    if (_options.headless) std::cout << FormatSummaryLine(summary) << "\n";
+    return code;
+}
+
+void GameRun::QuitOnce() {
+    if (_quitNotified || _engine == nullptr) return;
+    _quitNotified = true;
+    _engine->NotifyApplicationQuit();
+}
+
+RunSummary GameRun::Summary() const {
+    RunSummary summary;
+    summary.frames = _frames;
+    summary.gameSeconds = _engine->GetTime().time;
+    summary.scene = _engine->ActiveScene().Name();
+    summary.screenWidth = engine::Screen::Width();
+    summary.screenHeight = engine::Screen::Height();
+    summary.touches = _engine->GetSystem<engine::InputSystem>()->Counts();
+    return summary;
+}
+
+// The last way out: whatever escaped the run still gets the quit save and the report,
+// then one line naming it.
+int FailedRun(GameRun& run, const AppOptions& options, int code, const std::string& message) {
+    try {
+        run.QuitOnce();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("chopper: the quit after a failure failed too: ") + error.what());
+    }
+    if (run.Started() && !options.report.empty() && !WriteRunReport(options.report, run.Summary()))
+        engine::Log::Error("chopper: cannot write the report " + options.report);
+    std::cerr << "chopper: " << message << "\n";
+    return code;
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& given) {
     AppOptions options = given;
+    // Without drawing there is no window to pump: the run is a headless simulation.
+    if (options.noRender) options.headless = true;
     if (!options.headless && !HasDisplay()) {
         std::cout << "No display found: running a short headless demo instead.\n";
         options.headless = true;
         if (!options.frames && !options.gameSeconds) options.gameSeconds = 20.0;
     }
+    if (!options.headless) PreferTheConfiguredDisplay();
+    // Our own handlers turn the signals into a quit; SDL's would queue an event that a
+    // headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
     PrepareDataDir(options.dataDir);
 
+    GameRun run(options);
+    int code = 0;
     try {
-        game::RegisterGameTypes(engine::TypeRegistry::Instance());
-        engine::EngineOptions engineOptions;
-        engineOptions.contentPath = options.contentDir;
-        engineOptions.dataPath = options.dataDir;
-        engineOptions.headless = options.headless;
-        engineOptions.seed = options.seed;
-        engineOptions.render = !options.noRender;
-        engineOptions.windowWidth = options.windowWidth;
-        engineOptions.windowHeight = options.windowHeight;
-        std::unique_ptr<engine::Engine> engine = engine::CreateEngine(engineOptions);
-        if (options.sendAnalytics) game::DebugMenuController::SetSendAnalyticsEvent(true);
-        engine::RunStartupHooks();
-        if (!engine->GetSystem<engine::AssetDatabase>()->SceneExists(options.scene)) {
-            std::cerr << "chopper: --scene " << options.scene << ": no such scene in " << options.contentDir
-                      << "/scenes\n";
-            return 2;
-        }
-        if (!options.safeArea.empty()) engine::Screen::SetSafeArea(*engine::ParseSafeArea(options.safeArea));
-        if (!options.inputScript.empty())
-            engine->GetSystem<engine::InputSystem>()->SetScript(engine::LoadInputScript(options.inputScript));
-        engine::Log::Info("chopper " + std::string(engine::Application::Version()) + " starting scene " +
-                          options.scene);
-        engine->LoadSceneNow(options.scene);
-
-        engine::Renderer* renderer = engine->GetSystem<engine::Renderer>();
-        engine::InputSystem& input = *engine->GetSystem<engine::InputSystem>();
-        if (renderer != nullptr && options.debugPhysics) {
-            renderer->AddFrameProvider(
-                [physics = engine->GetSystem<engine::PhysicsWorld>()](engine::Renderer& r) {
-                    std::vector<engine::DebugLine> lines;
-                    physics->DebugLines(lines);
-                    for (const engine::DebugLine& line : lines)
-                        r.DrawLine(line.from, line.to, line.color);
-                });
-        }
-        const auto forwardEvent = [&input](const SDL_Event& event) {
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                input.CancelAllTouches();
-            }
-            input.HandleSdlEvent(event);
-        };
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point last = Clock::now();
-        int64_t frames = 0;
-        while (!engine->QuitRequested()) {
-            if (options.frames && frames >= *options.frames) break;
-            if (options.gameSeconds && engine->GetTime().time >= *options.gameSeconds - 1e-9) break;
-            if (renderer != nullptr && !options.screenshot.empty() && frames + 1 == options.screenshotFrame) {
-                renderer->RequestScreenshot(options.screenshot);
-            }
-            if (options.headless) {
-                engine->Frame(static_cast<float>(options.frameDt));
-            } else {
-                renderer->GetWindow().PumpEvents(*engine, forwardEvent);
-                // The real clock, held to the target frame rate where vsync does not.
-                const int target = engine::Application::TargetFrameRate();
-                if (target > 0)
-                    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
-                const Clock::time_point now = Clock::now();
-                engine->Frame(std::chrono::duration<float>(now - last).count());
-                last = now;
-            }
-            ++frames;
-        }
-        if (!options.screenshot.empty() && frames < options.screenshotFrame) {
-            std::cerr << "chopper: --screenshot-frame " << options.screenshotFrame << ": the run ended after "
-                      << frames << " frames\n";
-            engine::Log::CloseFile();
-            return 2;
-        }
-        engine->NotifyApplicationQuit();
-        engine::Log::Info("chopper stopped after " + std::to_string(frames) + " frames");
-        const RunSummary summary{frames, engine->GetTime().time, engine->ActiveScene().Name()};
-        if (!options.report.empty() && !WriteRunReport(options.report, summary)) {
-            std::cerr << "chopper: --report " << options.report << ": cannot write the file\n";
-            engine::Log::CloseFile();
-            return 2;
-        }
+        code = run.Play();
     } catch (const engine::ContentError& error) {
-        std::cerr << "chopper: " << error.what() << "\n";
-        engine::Log::CloseFile();
-        return 2;
+        code = FailedRun(run, options, 2, error.what());
     } catch (const engine::RenderError& error) {
-        std::cerr << "chopper: cannot draw: " << error.what() << " (--no-render runs without drawing)\n";
-        engine::Log::CloseFile();
-        return 1;
+        code = FailedRun(run, options, 1,
+                         options.headless ? std::string("cannot draw: ") + error.what() +
+                                                " (--no-render runs without drawing)"
+                                          : "cannot open a window on " + DisplayName() + ": " + error.what() +
+                                                " (--headless runs without one)");
+    } catch (const std::exception& error) {
+        code = FailedRun(run, options, 2, std::string("stopped by a failure: ") + error.what());
+    } catch (...) {
+        code = FailedRun(run, options, 2, "stopped by an unknown failure");
     }
     engine::Log::CloseFile();
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -1,10 +1,13 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/SafeArea.h"
@@ -12,6 +15,73 @@
 namespace app {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every option that takes a value; an empty value for any of them is an error, never a
+// silent fall back to the default (an empty --frames would make a headless run endless).
+const std::set<std::string>& ValueOptions() {
+    static const std::set<std::string> names = {
+        "--frames",       "--game-seconds", "--frame-dt", "--seed",       "--data-dir",
+        "--content",      "--scene",        "--window",   "--screenshot", "--screenshot-frame",
+        "--input-script", "--report",       "--safe-area"};
+    return names;
+}
+
+std::string FindEmptyValue(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const size_t equals = argument.find('=');
+        if (equals != std::string::npos) {
+            const std::string name = argument.substr(0, equals);
+            if (ValueOptions().contains(name) && equals + 1 == argument.size()) return name;
+        } else if (ValueOptions().contains(argument) && i + 1 < argc && argv[i + 1][0] == '\0') {
+            return argument;
+        }
+    }
+    return "";
+}
+
+// A folder the run must write into exists, and the path is not a folder itself.
+std::string CheckOutputFile(const char* option, const std::string& path) {
+    if (fs::is_directory(path)) return std::string(option) + " " + path + ": is a folder";
+    const fs::path folder = fs::absolute(path).parent_path();
+    if (!fs::is_directory(folder)) return std::string(option) + " " + path + ": no folder " + folder.string();
+    return "";
+}
+
+std::string CheckOptions(const AppOptions& options, const std::string& window, const std::string& frameList) {
+    if (options.frames && *options.frames < 0) return "--frames must be 0 or more";
+    if (options.gameSeconds && !(std::isfinite(*options.gameSeconds) && *options.gameSeconds >= 0.0))
+        return "--game-seconds must be a number, 0 or more";
+    if (!(options.frameDt >= 1e-4 && options.frameDt <= 1.0 / 3.0))
+        return "--frame-dt must be between 0.0001 and 0.333";
+    if (!options.report.empty()) {
+        if (std::string bad = CheckOutputFile("--report", options.report); !bad.empty()) return bad;
+    }
+    if (!options.screenshot.empty()) {
+        if (std::string bad = CheckOutputFile("--screenshot", options.screenshot); !bad.empty()) return bad;
+    }
+    if (!window.empty()) {
+        int width = 0, height = 0;
+        if (!ParseWindowSize(window, width, height))
+            return "--window must be WxH, each from 64 to 8192 (like 540x1170)";
+    }
+    if (!frameList.empty() && !ParseFrameList(frameList))
+        return "--screenshot-frame must be frame numbers from 1, one or several separated by commas (like "
+               "10,60,120)";
+    if (!options.screenshot.empty() && options.noRender)
+        return "--screenshot needs rendering; drop --no-render";
+    if (!options.safeArea.empty() && !engine::ParseSafeArea(options.safeArea))
+        return "--safe-area must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
+    if (!options.inputScript.empty() && fs::is_directory(options.inputScript))
+        return "--input-script " + options.inputScript + ": is a folder, not a script";
+    if (!options.contentDir.empty() && !fs::is_directory(fs::path(options.contentDir) / "scenes"))
+        return "--content " + options.contentDir + ": not a content folder (it has no scenes folder)";
+    return "";
+}
+
+}  // namespace
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
@@ -36,6 +106,23 @@ std::string DefaultContentDir(const char* argv0) {
     return CHOPPER_INSTALLED_CONTENT_DIR;
 }
 
+std::vector<std::string> SceneNames(const std::string& contentDir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(contentDir) / "scenes", error)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string SceneList(const std::string& contentDir) {
+    std::string list;
+    for (const std::string& name : SceneNames(contentDir))
+        list += (list.empty() ? "" : ", ") + name;
+    return list.empty() ? "none" : list;
+}
+
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
     char separator = 0;
@@ -47,7 +134,34 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+std::optional<std::vector<int64_t>> ParseFrameList(const std::string& text) {
+    std::vector<int64_t> frames;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        if (item.empty() || item.size() > 12 || item.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int64_t frame = std::stoll(item);
+        if (frame < 1) return std::nullopt;
+        frames.push_back(frame);
+        start = comma + 1;
+    }
+    std::sort(frames.begin(), frames.end());
+    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+    return frames;
+}
+
+std::string ScreenshotPath(const AppOptions& options, int64_t frame) {
+    if (options.screenshotFrames.size() <= 1) return options.screenshot;
+    const fs::path path(options.screenshot);
+    fs::path numbered = path.parent_path() / (path.stem().string() + "-" + std::to_string(frame));
+    numbered += path.extension();
+    return numbered.string();
+}
+
 ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
+    const std::string defaultContent = DefaultContentDir(argv[0]);
     CLI::App cli{"chopper: arm a wobbly helicopter and fight through arena phases"};
     cli.set_version_flag("--version", std::string("chopper ") + engine::Application::Version());
     cli.add_flag("--headless", options.headless, "Run without a window");
@@ -58,24 +172,35 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--seed", options.seed, "Seed of the game's random generator");
     cli.add_option("--data-dir", options.dataDir, "Where saves, analytics and logs go")
         ->default_str(DefaultDataDir());
-    cli.add_option("--content", options.contentDir, "The content folder")->check(CLI::ExistingDirectory);
-    cli.add_option("--scene", options.scene, "The first scene")->default_str("Launch");
+    cli.add_option("--content", options.contentDir, "The content folder")
+        ->check(CLI::ExistingDirectory)
+        ->default_str(defaultContent);
+    cli.add_option("--scene", options.scene, "The first scene: " + SceneList(defaultContent))
+        ->default_str("Launch");
     cli.add_flag("--send-analytics", options.sendAnalytics,
                  "Send analytics reports in a development build too (release builds always send)");
     cli.add_option("--input-script", options.inputScript,
                    "Replay touches from FILE: lines of \"time action x y\" (down, move, up, cancel)");
     std::string window;
-    cli.add_option("--window", window, "Window size in pixels, WxH (default 540x1170)");
-    cli.add_flag("--no-render", options.noRender, "Skip drawing entirely (no GL)");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of a frame to FILE");
-    cli.add_option("--screenshot-frame", options.screenshotFrame,
-                   "The frame --screenshot takes, from 1 (default 1)");
+    cli.add_option("--window", window, "Window size in pixels, WxH; the screen size headless too")
+        ->default_str("540x1170");
+    cli.add_flag("--no-render", options.noRender, "No window and no GL at all: a headless simulation");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Write PNGs of frames to FILE (FILE-N.png for frame N when several are taken)");
+    std::string frameList;
+    cli.add_option("--screenshot-frame", frameList, "The frames --screenshot takes, from 1: N or N,N,...")
+        ->default_str("1");
     cli.add_flag("--debug-physics", options.debugPhysics, "Draw the physics shapes as lines");
-    cli.add_option("--report", options.report,
-                   "At exit, write FILE: frames run, game seconds, last scene and game event counts (JSON)");
+    cli.add_option(
+        "--report", options.report,
+        "At exit, write FILE: frames, game seconds, last scene, touches and game event counts (JSON)");
     cli.add_option(
         "--safe-area", options.safeArea,
         "The screen's safe area as X,Y,W,H pixels from the bottom-left (default: the whole window)");
+    if (const std::string empty = FindEmptyValue(argc, argv); !empty.empty()) {
+        std::cerr << "chopper: " << empty << " needs a value, not an empty one (see --help)\n";
+        return ParseResult::ExitError;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -88,33 +213,14 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
         std::cerr << "chopper: " << error.what() << " (see --help)\n";
         return ParseResult::ExitError;
     }
-    const char* bad = nullptr;
-    if (options.frames && *options.frames < 0) bad = "--frames must be 0 or more";
-    if (options.gameSeconds && !(*options.gameSeconds >= 0.0)) bad = "--game-seconds must be 0 or more";
-    if (!(options.frameDt >= 1e-4 && options.frameDt <= 1.0 / 3.0))
-        bad = "--frame-dt must be between 0.0001 and 0.333";
-    std::string badReport;
-    if (!options.report.empty()) {
-        const fs::path folder = fs::absolute(options.report).parent_path();
-        if (!fs::is_directory(folder))
-            badReport = "--report " + options.report + ": no folder " + folder.string();
-        if (fs::is_directory(options.report)) badReport = "--report " + options.report + ": is a folder";
-        if (!badReport.empty()) bad = badReport.c_str();
-    }
-    if (!window.empty() && !ParseWindowSize(window, options.windowWidth, options.windowHeight)) {
-        bad = "--window must be WxH, each from 64 to 8192 (like 540x1170)";
-    }
-    if (options.screenshotFrame < 1) bad = "--screenshot-frame must be 1 or more";
-    if (!options.screenshot.empty() && options.noRender)
-        bad = "--screenshot needs rendering; drop --no-render";
-    if (!options.safeArea.empty() && !engine::ParseSafeArea(options.safeArea))
-        bad = "--safe-area must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
-    if (bad != nullptr) {
+    if (const std::string bad = CheckOptions(options, window, frameList); !bad.empty()) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;
     }
+    if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
+    options.screenshotFrames = frameList.empty() ? std::vector<int64_t>{1} : *ParseFrameList(frameList);
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-    if (options.contentDir.empty()) options.contentDir = DefaultContentDir(argv[0]);
+    if (options.contentDir.empty()) options.contentDir = defaultContent;
     return ParseResult::Run;
 }
 

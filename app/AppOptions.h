@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,23 +20,34 @@ struct AppOptions {
     bool sendAnalytics = false;  // development builds send analytics reports only when asked
     std::string inputScript;     // touches replayed at game times
     std::string report;          // a JSON summary written at exit; none when empty
-    int windowWidth = 540;       // portrait by default
+    int windowWidth = 540;       // portrait by default; the screen size in every mode
     int windowHeight = 1170;
-    bool noRender = false;        // no GL at all: pure simulation
-    std::string screenshot;       // a PNG of frame screenshotFrame; none when empty
-    int64_t screenshotFrame = 1;  // counted from 1
-    bool debugPhysics = false;    // draw the physics shapes as lines
-    std::string safeArea;         // "x,y,width,height" in pixels; the whole window when empty
+    bool noRender = false;                  // no window, no GL: a headless simulation
+    std::string screenshot;                 // PNGs of screenshotFrames; none when empty
+    std::vector<int64_t> screenshotFrames;  // counted from 1, ascending, no repeats
+    bool debugPhysics = false;              // draw the physics shapes as lines
+    std::string safeArea;                   // "x,y,width,height" in pixels; the whole window when empty
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };
 
 // Parses argv into options; on --help or --version prints and asks to exit 0; on a bad
-// value prints one line to stderr and asks to exit 2.
+// value (an empty one included) prints one line to stderr and asks to exit 2.
 ParseResult ParseOptions(int argc, char** argv, AppOptions& options);
 
 // "540x1170" into a width and height; false (and nothing set) when malformed or out of range.
 bool ParseWindowSize(const std::string& text, int& width, int& height);
+
+// "10" or "10,60,120" into frames from 1, sorted without repeats; nothing when malformed.
+std::optional<std::vector<int64_t>> ParseFrameList(const std::string& text);
+
+// Where the screenshot of `frame` goes: the file itself when one frame is taken, else
+// the frame number before its extension ("shots/run.png" -> "shots/run-60.png").
+std::string ScreenshotPath(const AppOptions& options, int64_t frame);
+
+// The scenes of a content folder, by name, sorted; "A, B, C" for messages.
+std::vector<std::string> SceneNames(const std::string& contentDir);
+std::string SceneList(const std::string& contentDir);
 
 std::string DefaultDataDir();
 std::string DefaultContentDir(const char* argv0);

@@ -60,19 +60,28 @@ std::string FormatFights() {
     return out + "\n  ]";
 }
 
+// Every value of an event enumeration with its raise count, one a line.
+template <class E>
+std::string EventCounts() {
+    std::string counts;
+    for (int value = 0; value < game::EVENT_COUNT<E>; ++value) {
+        const auto eventType = static_cast<E>(value);
+        counts += fmt::format("{}\n    \"{}\": {}", value == 0 ? "" : ",", game::EventName(eventType),
+                              game::InGameEvents::RaiseCount(eventType));
+    }
+    return counts;
+}
+
 }  // namespace
 
 std::string FormatRunReport(const RunSummary& summary) {
-    std::string events;
-    for (int value = 0; value < game::EVENT_COUNT<game::GameEventType>; ++value) {
-        const auto eventType = static_cast<game::GameEventType>(value);
-        events += fmt::format("{}\n    \"{}\": {}", value == 0 ? "" : ",", game::EventName(eventType),
-                              game::InGameEvents::RaiseCount(eventType));
-    }
     return fmt::format(
-        "{{\n  \"frames\": {},\n  \"gameSeconds\": {},\n  \"scene\": {},\n  \"gameEvents\": {{{}\n  "
-        "}}{}\n}}\n",
-        summary.frames, summary.gameSeconds, Quoted(summary.scene), events, FormatFights());
+        "{{\n  \"frames\": {},\n  \"gameSeconds\": {},\n  \"scene\": {},\n  \"screen\": [{}, {}],\n"
+        "  \"touches\": {{\"began\": {}, \"ended\": {}, \"cancelled\": {}}},\n"
+        "  \"inputEvents\": {{{}\n  }},\n  \"gameEvents\": {{{}\n  }}{}\n}}\n",
+        summary.frames, summary.gameSeconds, Quoted(summary.scene), summary.screenWidth, summary.screenHeight,
+        summary.touches.began, summary.touches.ended, summary.touches.cancelled,
+        EventCounts<game::InputEventType>(), EventCounts<game::GameEventType>(), FormatFights());
 }
 
 bool WriteRunReport(const std::string& path, const RunSummary& summary) {
@@ -80,6 +89,13 @@ bool WriteRunReport(const std::string& path, const RunSummary& summary) {
     file << FormatRunReport(summary);
     file.close();
     return !file.fail();
+}
+
+std::string FormatSummaryLine(const RunSummary& summary) {
+    return fmt::format("chopper: {} frames, {:.2f} game seconds, last scene {}, deaths: player {}, enemy {}",
+                       summary.frames, summary.gameSeconds, summary.scene,
+                       game::InGameEvents::RaiseCount(game::GameEventType::PlayerDeath),
+                       game::InGameEvents::RaiseCount(game::GameEventType::EnemyDeath));
 }
 
 }  // namespace app

@@ -1,15 +1,22 @@
 #pragma once
-// The --report file: one JSON object written at exit, read by later tooling and the
+// What a run did, for the --report file and the line a headless run prints at its end.
+//
+// The --report file is one JSON object written at exit, read by later tooling and the
 // end-to-end tests:
-//   {"frames": 600, "gameSeconds": 10.0, "scene": "Main",
+//   {"frames": 600, "gameSeconds": 10.0, "scene": "Main", "screen": [540, 1170],
+//    "touches": {"began": 2, "ended": 1, "cancelled": 1},
+//    "inputEvents": {"BeginTouch": 2, "EndTouch": 1},
 //    "gameEvents": {"StageLoaded": 1, "SuccessCameraInit": 1, ...}}
-// gameEvents holds every GameEventType value by name with the times it was raised. A run
-// of the chopper sandbox adds "fights": per fight the winner, its game seconds, the killing
+// touches counts what the frames saw; inputEvents and gameEvents hold every value of the
+// game's InputEventType and GameEventType by name with the times it was raised. A run of
+// the chopper sandbox adds "fights": per fight the winner, its game seconds, the killing
 // weapon, and per side the blocks built and lost and what its weapons did (bullet strikes,
 // strikes that hurt the block struck, block hits, blocks destroyed, damage per weapon).
 
 #include <cstdint>
 #include <string>
+
+#include "engine/input/InputSystem.h"
 
 namespace app {
 
@@ -17,9 +24,15 @@ struct RunSummary {
     int64_t frames = 0;
     double gameSeconds = 0.0;
     std::string scene;  // the active scene at exit
+    int screenWidth = 0;
+    int screenHeight = 0;
+    engine::TouchCounts touches;
 };
 
 std::string FormatRunReport(const RunSummary& summary);
 bool WriteRunReport(const std::string& path, const RunSummary& summary);  // false when it cannot be written
+
+// "chopper: 600 frames, 10.00 game seconds, last scene Main, deaths: player 0, enemy 1"
+std::string FormatSummaryLine(const RunSummary& summary);
 
 }  // namespace app

@@ -202,14 +202,17 @@ bool InputSystem::ApplyFinger(const RawEvent& event) {
         touch.position = event.position;
         touch.phase = TouchPhase::Began;
         _touches.push_back({event.key, touch, event.position, true});
+        ++_counts.began;
         return true;
     }
     if (tracked->changed) return false;
     tracked->touch.position = event.position;
     tracked->touch.deltaPosition = event.position - tracked->framePosition;
     if (event.action == TouchAction::Up || event.action == TouchAction::Cancel) {
-        tracked->touch.phase = event.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        const bool ended = event.action == TouchAction::Up;
+        tracked->touch.phase = ended ? TouchPhase::Ended : TouchPhase::Canceled;
         tracked->changed = true;
+        ++(ended ? _counts.ended : _counts.cancelled);
     } else if (tracked->touch.deltaPosition != Vector2{0.0f, 0.0f}) {
         tracked->touch.phase = TouchPhase::Moved;
     }

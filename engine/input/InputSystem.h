@@ -20,6 +20,14 @@ union SDL_Event;
 
 namespace engine {
 
+// Touches the frames have seen since the system was made: each finger that went down
+// counts once as begun and, when it goes, once as ended or cancelled.
+struct TouchCounts {
+    int64_t began = 0;
+    int64_t ended = 0;
+    int64_t cancelled = 0;
+};
+
 class InputSystem final : public IEngineSystem {
 public:
     static constexpr int MOUSE_BUTTON_COUNT = 3;  // 0 left, 1 right, 2 middle
@@ -49,6 +57,7 @@ public:
     Vector2 MousePosition() const { return _mousePosition; }
     std::optional<Vector2> PointerPosition(int pointerId) const;            // mouse or a finger down
     const std::vector<TextInput>& FrameText() const { return _frameText; }  // typing of this frame, in order
+    const TouchCounts& Counts() const { return _counts; }
 
     // Whether a pointer is over a UI element: the UI event system answers once it registers.
     void SetPointerOverUiQuery(std::function<bool(int pointerId)> query) {
@@ -90,6 +99,7 @@ private:
     std::function<bool(int)> _pointerOverUi;
     std::vector<TextInput> _textQueue;
     std::vector<TextInput> _frameText;
+    TouchCounts _counts;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/GameObject.h"
@@ -209,7 +210,10 @@ void Renderer::OnRender() {
     _lists.clear();
     _lines.clear();
     for (const std::string& path : _screenshotRequests) {
-        if (!SaveScreenshot(path)) Log::Error("Renderer: cannot write the screenshot " + path);
+        if (SaveScreenshot(path)) continue;
+        // The caller reports it (FailedScreenshots); the log keeps it for the record.
+        Log::Info("Renderer: cannot write the screenshot " + path);
+        _failedScreenshots.push_back(path);
     }
     _screenshotRequests.clear();
     if (Time::FrameCount() % 120 == 0) _cache->Purge();
@@ -609,8 +613,16 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     std::vector<uint8_t>& data = pixels->EditPixels();
     for (size_t i = 3; i < data.size(); i += 4)
         data[i] = 255;
-    return stbi_write_png(path.c_str(), pixels->Width(), pixels->Height(), 4, data.data(),
-                          pixels->Width() * 4) != 0;
+    // Written through our own stream so a full disk or a failed close is a failure too.
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    const int encoded = stbi_write_png_to_func(
+        [](void* stream, void* bytes, int size) {
+            static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), size);
+        },
+        &file, pixels->Width(), pixels->Height(), 4, data.data(), pixels->Width() * 4);
+    file.close();
+    return encoded != 0 && !file.fail();
 }
 
 }  // namespace engine

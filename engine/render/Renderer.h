@@ -66,6 +66,9 @@ public:
 
     // Screenshots: a request is written as PNG at the end of this frame's render step.
     void RequestScreenshot(std::string path);
+    const std::vector<std::string>& FailedScreenshots() const {
+        return _failedScreenshots;
+    }                                              // requested, not written
     bool SaveScreenshot(const std::string& path);  // the frame drawn last; false when it cannot be written
     std::unique_ptr<Texture> ReadScreenPixels();   // the frame drawn last
     std::unique_ptr<Texture> ReadPixels(const RenderTexture& texture);
@@ -112,6 +115,7 @@ private:
     int _nextProviderId = 1;
     std::vector<DebugLine> _lines;
     std::vector<std::string> _screenshotRequests;
+    std::vector<std::string> _failedScreenshots;
     RenderStats _stats;
 };
 

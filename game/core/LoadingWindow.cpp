@@ -24,28 +24,37 @@ void LoadingWindow::Show(float fadeDuration, std::function<void()> completeCallb
     engine::Tweens::Fade(caption, PULSE_ALPHA, PULSE_SECONDS)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
-    engine::Tweens::Fade(group, 1.0f, fadeDuration)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([callback = std::move(completeCallback)] {
-            if (callback) callback();
-        });
+    FadeCurtain(1.0f, fadeDuration, [callback = std::move(completeCallback)] {
+        if (callback) callback();
+    });
 }
 
 void LoadingWindow::Hide(float fadeDuration, std::function<void()> completeCallback) {
-    engine::CanvasGroup& group = Required(_canvasGroup, "_canvasGroup");
+    Required(_canvasGroup, "_canvasGroup");
     Required(_loadingText, "_loadingText");
     FinishRunningFade();
-    engine::Tweens::Fade(group, 0.0f, fadeDuration)
+    FadeCurtain(0.0f, fadeDuration, [this, callback = std::move(completeCallback)] {
+        _canvasGroup->SetBlocksRaycasts(false);
+        if (engine::Text* caption = _loadingText.Get()) {
+            engine::Tweens::Kill(caption);
+            caption->SetAlpha(1.0f);
+        }
+        SetProgress(0.0f);
+        if (callback) callback();
+    });
+}
+
+// A fade of no length is over before the call returns: the launch raises the curtain
+// this way and nothing of the scene beneath may show for a frame.
+void LoadingWindow::FadeCurtain(float alpha, float fadeDuration, std::function<void()> onComplete) {
+    if (fadeDuration <= 0.0f) {
+        _canvasGroup->SetAlpha(alpha);
+        onComplete();
+        return;
+    }
+    engine::Tweens::Fade(*_canvasGroup, alpha, fadeDuration)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this, callback = std::move(completeCallback)] {
-            _canvasGroup->SetBlocksRaycasts(false);
-            if (engine::Text* caption = _loadingText.Get()) {
-                engine::Tweens::Kill(caption);
-                caption->SetAlpha(1.0f);
-            }
-            SetProgress(0.0f);
-            if (callback) callback();
-        });
+        .OnComplete(std::move(onComplete));
 }
 
 void LoadingWindow::SetProgress(float progress) {

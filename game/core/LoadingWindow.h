@@ -22,13 +22,15 @@ public:
     static constexpr float PULSE_ALPHA = 0.5f;
     static constexpr float PULSE_SECONDS = 0.4f;
 
-    // Both fades are tweens: a duration of 0 completes on the next tween update.
+    // Both fades are linear tweens; a duration of 0 (or less) sets the alpha and calls
+    // back at once, inside the call.
     void Show(float fadeDuration, std::function<void()> completeCallback = nullptr);
     void Hide(float fadeDuration, std::function<void()> completeCallback = nullptr);
     void SetProgress(float progress);  // no progress is shown
 
 private:
     void FinishRunningFade();
+    void FadeCurtain(float alpha, float fadeDuration, std::function<void()> onComplete);
 
     engine::Handle<engine::CanvasGroup> _canvasGroup;
     engine::Handle<engine::Text> _loadingText;

@@ -23,11 +23,20 @@ protected:
     std::string dir;
 };
 
-TEST_F(InputScriptRunTest, AWellFormedScriptPlaysThrough) {
-    const std::string script = WriteScript("0.1 down 270 300\n0.2 move 400 300\n0.3 up 400 300\n");
-    const auto result =
-        RunChopper({"--headless", "--game-seconds", "0.5", "--data-dir", dir, "--input-script", script});
+// The touches reach the frames and the game's input manager turns them into its events:
+// a launch scene without the input manager would leave the input events at zero.
+TEST_F(InputScriptRunTest, AWellFormedScriptPlaysThroughAndItsTouchesAreCounted) {
+    const std::string script = WriteScript(
+        "0.1 down 270 300\n0.2 move 400 300\n0.3 up 400 300\n0.5 down 100 100\n0.6 cancel 100 100\n"
+        "0.7 down 200 200\n");
+    const std::string report = dir + "/report.json";
+    const auto result = RunChopper({"--headless", "--game-seconds", "1", "--data-dir", dir, "--input-script",
+                                    script, "--report", report});
     EXPECT_EQ(result.exitCode, 0) << result.err;
+    const std::string json = testing_support::ReadTextFile(report);
+    EXPECT_THAT(json, HasSubstr("\"touches\": {\"began\": 3, \"ended\": 1, \"cancelled\": 1}"));
+    EXPECT_THAT(json, HasSubstr("\"BeginTouch\": 3,"));
+    EXPECT_THAT(json, testing::Not(HasSubstr("\"EndTouch\": 0")));
 }
 
 TEST_F(InputScriptRunTest, AMalformedLineExitsTwoNamingTheLine) {

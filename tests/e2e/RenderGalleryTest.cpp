@@ -20,6 +20,30 @@ TEST(RenderGalleryTest, HeadlessScreenshotOfTheGalleryIsAPicture) {
     std::filesystem::remove_all(dataDir);
 }
 
+TEST(RenderGalleryTest, SeveralScreenshotsInOneRunAndOnesThatCannotBeWrittenExitOneNamingThem) {
+    const std::string dataDir = testing_support::MakeTempDir("chopper-gallery-shots");
+    const std::vector<std::string> common = {"--headless", "--scene", "RenderGallery", "--window", "90x195",
+                                             "--frames",   "4",       "--data-dir",    dataDir};
+    std::vector<std::string> several = common;
+    several.insert(several.end(), {"--screenshot", dataDir + "/shot.png", "--screenshot-frame", "4,2"});
+    const auto result = testing_support::RunChopper(several);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const char* name : {"/shot-2.png", "/shot-4.png"})
+        EXPECT_TRUE(testing_support::IsAPicture(dataDir + name, 90, 195, 50)) << name;
+
+    // A full disk, and a folder that takes no files: the folder exists, the write fails.
+    for (const std::string path : {"/dev/full", "/proc/chopper-shot.png"}) {
+        std::vector<std::string> arguments = common;
+        arguments.insert(arguments.end(), {"--screenshot", path, "--report", dataDir + "/report.json"});
+        std::filesystem::remove(dataDir + "/report.json");
+        const auto failed = testing_support::RunChopper(arguments);
+        EXPECT_EQ(failed.exitCode, 1) << path;
+        EXPECT_THAT(failed.err, testing::HasSubstr("cannot write " + path));
+        EXPECT_TRUE(std::filesystem::exists(dataDir + "/report.json")) << "the report is always written";
+    }
+    std::filesystem::remove_all(dataDir);
+}
+
 TEST(RenderGalleryTest, BadWindowSizeOrAScreenshotFrameNeverReachedExitTwo) {
     const std::string dataDir = testing_support::MakeTempDir("chopper-gallery-bad");
     for (const std::vector<std::string>& arguments :

@@ -33,7 +33,30 @@ TEST_F(ReportTest, AHeadlessRunWritesFramesTimeSceneAndEveryGameEvent) {
     EXPECT_THAT(json, HasSubstr("\"scene\": \""));
     for (const char* name : {"\"StageLoaded\": ", "\"PhaseStarted\": ", "\"CharSkinLoaded\": "})
         EXPECT_THAT(json, HasSubstr(name));
-    EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 4 + 18) << json;
+    EXPECT_THAT(json, HasSubstr("\"touches\": {\"began\": 0, \"ended\": 0, \"cancelled\": 0}"));
+    EXPECT_THAT(json, HasSubstr("\"BeginTouch\": 0"));
+    // Seven keys at the top, three touch counts, two input events, eighteen game events.
+    EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 7 + 3 + 2 + 18) << json;
+}
+
+// Without drawing the run is headless, and the screen still has the size asked for: the
+// drag radius and every other screen share depend on it.
+TEST_F(ReportTest, WithoutDrawingTheScreenFollowsTheWindowOption) {
+    const std::string report = dataDir + "/report.json";
+    const auto result = RunChopper(
+        {"--no-render", "--window", "300x600", "--frames", "5", "--data-dir", dataDir, "--report", report});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(testing_support::ReadTextFile(report), HasSubstr("\"screen\": [300, 600]"));
+}
+
+TEST_F(ReportTest, TheReportIsWrittenWhenAScreenshotFrameIsNeverReached) {
+    const std::string report = dataDir + "/report.json";
+    const auto result =
+        RunChopper({"--headless", "--window", "90x195", "--frames", "3", "--data-dir", dataDir,
+                    "--screenshot", dataDir + "/late.png", "--screenshot-frame", "9", "--report", report});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.err, HasSubstr("--screenshot-frame 9: the run ended after 3 frames"));
+    EXPECT_THAT(testing_support::ReadTextFile(report), HasSubstr("\"frames\": 3,"));
 }
 
 TEST_F(ReportTest, AReportInAMissingFolderIsABadOption) {

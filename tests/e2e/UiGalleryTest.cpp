@@ -13,14 +13,18 @@ using testing_support::RunChopper;
 TEST(UiGalleryTest, TheGalleryLoadsAndTakesTouches) {
     const std::string dir = testing_support::MakeTempDir("ui-gallery");
     const std::string script = dir + "/touches.txt";
-    std::ofstream(script) << "# open the dropdown, pick an item, swipe the pages, type nowhere\n"
-                             "0.2 down 347 785\n0.3 up 347 785\n"
-                             "0.6 down 347 650\n0.7 up 347 650\n"
-                             "1.0 down 700 380\n1.1 move 500 380\n1.2 move 300 380\n1.3 up 300 380\n";
+    const std::string report = dir + "/report.json";
+    // At the default 540x1170: open the dropdown, pick its last item, swipe the pages.
+    std::ofstream(script) << "0.2 down 135 540\n0.3 up 135 540\n"
+                             "0.6 down 90 398\n0.7 up 90 398\n"
+                             "1.0 down 420 295\n1.1 move 320 295\n1.2 move 200 295\n1.3 up 200 295\n";
     const auto result = RunChopper({"--headless", "--scene", "UIGallery", "--game-seconds", "2", "--data-dir",
-                                    dir, "--input-script", script});
+                                    dir, "--input-script", script, "--report", report});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
+    EXPECT_NE(
+        testing_support::ReadTextFile(report).find(R"("touches": {"began": 3, "ended": 3, "cancelled": 0})"),
+        std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,6 +1,7 @@
 #include "XFocus.h"
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <thread>
@@ -40,17 +41,35 @@ Window FindShown(Display* display, const std::string& title) {
     return found;
 }
 
+Window WaitForShown(Display* display, const std::string& title, double timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    Window window = FindShown(display, title);
+    while (window == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window = FindShown(display, title);
+    }
+    return window;
+}
+
+void SendKey(Display* display, Window window, int type, unsigned keycode) {
+    XKeyEvent key = {};
+    key.type = type;
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.keycode = keycode;
+    XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+               reinterpret_cast<XEvent*>(&key));
+}
+
 }  // namespace
 
 bool FocusWindow(const std::string& display, const std::string& title, double timeoutSeconds) {
     Display* connection = Open(display);
     if (connection == nullptr) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-    Window window = FindShown(connection, title);
-    while (window == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        window = FindShown(connection, title);
-    }
+    const Window window = WaitForShown(connection, title, timeoutSeconds);
     if (window != 0) {
         XSetInputFocus(connection, window, RevertToNone, CurrentTime);
         XSync(connection, False);
@@ -66,6 +85,40 @@ bool FocusNothing(const std::string& display) {
     XSync(connection, False);
     XCloseDisplay(connection);
     return true;
+}
+
+bool PressEscape(const std::string& display, const std::string& title, double timeoutSeconds) {
+    Display* connection = Open(display);
+    if (connection == nullptr) return false;
+    const Window window = WaitForShown(connection, title, timeoutSeconds);
+    if (window != 0) {
+        XSetInputFocus(connection, window, RevertToNone, CurrentTime);
+        const unsigned keycode = XKeysymToKeycode(connection, XK_Escape);
+        SendKey(connection, window, KeyPress, keycode);
+        SendKey(connection, window, KeyRelease, keycode);
+        XSync(connection, False);
+    }
+    XCloseDisplay(connection);
+    return window != 0;
+}
+
+bool CloseWindow(const std::string& display, const std::string& title, double timeoutSeconds) {
+    Display* connection = Open(display);
+    if (connection == nullptr) return false;
+    const Window window = WaitForShown(connection, title, timeoutSeconds);
+    if (window != 0) {
+        XClientMessageEvent close = {};
+        close.type = ClientMessage;
+        close.window = window;
+        close.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+        close.format = 32;
+        close.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+        close.data.l[1] = CurrentTime;
+        XSendEvent(connection, window, False, NoEventMask, reinterpret_cast<XEvent*>(&close));
+        XSync(connection, False);
+    }
+    XCloseDisplay(connection);
+    return window != 0;
 }
 
 }  // namespace e2e_support

@@ -1,6 +1,7 @@
 #pragma once
-// Moves the keyboard focus on an X server, as a desktop does when the player picks another
-// window; kept apart so Xlib's macros stay out of the tests.
+// Plays the desktop on an X server: moves the keyboard focus as when the player picks
+// another window, presses Escape in a window, and clicks a window's close button; kept
+// apart so Xlib's macros stay out of the tests.
 
 #include <string>
 
@@ -12,5 +13,10 @@ bool FocusWindow(const std::string& display, const std::string& title, double ti
 
 // Takes the focus from every window; false when the display cannot be opened.
 bool FocusNothing(const std::string& display);
+
+// Sends the shown window of that title a press and release of Escape, or the window
+// manager's close request; false when no such window showed within the time.
+bool PressEscape(const std::string& display, const std::string& title, double timeoutSeconds);
+bool CloseWindow(const std::string& display, const std::string& title, double timeoutSeconds);
 
 }  // namespace e2e_support

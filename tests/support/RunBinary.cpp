@@ -53,6 +53,7 @@ RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions
     }
     const auto started = std::chrono::steady_clock::now();
     if (options.whileRunning) options.whileRunning();
+    if (options.withProcess) options.withProcess(static_cast<int>(child));
     int status = 0;
     if (options.timeoutSeconds > 0.0) {
         const auto deadline = started + std::chrono::duration<double>(options.timeoutSeconds);

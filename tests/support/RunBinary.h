@@ -18,7 +18,8 @@ struct RunResult {
 struct RunOptions {
     std::vector<std::pair<std::string, std::string>> environment;  // set for the run, on top of ours
     double timeoutSeconds = 0.0;                                   // 0: wait as long as it takes
-    std::function<void()> whileRunning;  // called once it has started, before waiting for it
+    std::function<void()> whileRunning;              // called once it has started, before waiting for it
+    std::function<void(int processId)> withProcess;  // the same, given the running game's process id
 };
 
 // Arguments are passed as they are, without a shell.

@@ -99,6 +99,26 @@ TEST_F(InputSystemTest, FocusLossCancelsEveryFingerDown) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// The run report's counts: a touch counts when a frame shows it, so a tap between two
+// frames is one begun and one ended, and what was never seen go down counts for nothing.
+TEST_F(InputSystemTest, CountsEachTouchOnceAsBegunAndOnceAsEndedOrCancelled) {
+    Queue(TouchAction::Down, 1, 10, 10);
+    Queue(TouchAction::Up, 1, 10, 10);
+    Queue(TouchAction::Up, 9, 0, 0);      // never went down
+    Queue(TouchAction::Cancel, 8, 0, 0);  // nor this one
+    Queue(TouchAction::Down, 2, 20, 20);
+    StepFrames(1);
+    EXPECT_EQ(System().Counts().began, 2);
+    EXPECT_EQ(System().Counts().ended, 0) << "the lift waits for the next frame";
+    System().CancelAllTouches();
+    StepFrames(3);
+    Queue(TouchAction::Up, 2, 20, 20);  // already cancelled
+    StepFrames(1);
+    EXPECT_EQ(System().Counts().began, 2);
+    EXPECT_EQ(System().Counts().ended, 1);
+    EXPECT_EQ(System().Counts().cancelled, 1);
+}
+
 TEST_F(InputSystemTest, ScriptReplaysAsTouchesAndLeftMouseAtGameTimes) {
     System().SetScript(engine::ParseInputScript(
         "# a tap\n0.05 down 100 200\n\n0.1 move 150 200\n0.1 up 150 200\n", "tap.txt"));

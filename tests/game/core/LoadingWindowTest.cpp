@@ -28,15 +28,22 @@ protected:
     int _calls = 0;
 };
 
-TEST_F(LoadingWindowTest, ShowWithNoFadeIsOpaqueOnTheNextUpdateAndCallsBack) {
+TEST_F(LoadingWindowTest, ShowWithNoFadeIsOpaqueAtOnceAndCallsBack) {
     _window->Show(0.0f, [this] { ++_calls; });
     EXPECT_TRUE(_group->BlocksRaycasts()) << "input is blocked at once";
-    StepFrames(1);
-    EXPECT_FLOAT_EQ(_group->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(_group->Alpha(), 1.0f) << "opaque before any frame";
     EXPECT_EQ(_calls, 1);
+    StepFrames(1);
+    EXPECT_EQ(_calls, 1) << "called back once";
     _window->Show(0.0f);  // the callback may be absent
     StepFrames(1);
     EXPECT_EQ(LoadingWindow::Instance(), _window);
+    // A raised curtain lowered at once is clear at once, with the caption restored.
+    _window->Hide(0.0f, [this] { ++_calls; });
+    EXPECT_FLOAT_EQ(_group->Alpha(), 0.0f);
+    EXPECT_FALSE(_group->BlocksRaycasts());
+    EXPECT_FLOAT_EQ(_caption->Alpha(), 1.0f);
+    EXPECT_EQ(_calls, 2);
 }
 
 TEST_F(LoadingWindowTest, TheCaptionPulsesWhileRaisedAndIsRestoredByHide) {
