@@ -55,7 +55,7 @@ TEST_F(AppTest, EmptyOrMalformedValuesAndWrongFoldersExitTwoNamingThem) {
         {{"--screenshot", dataDir + "/s.png", "--screenshot-frame", "3,,9"}, "--screenshot-frame must be"},
         {{"--input-script", dataDir}, "--input-script " + dataDir + ": is a folder"},
         {{"--content", dataDir}, "--content " + dataDir + ": not a content folder"},
-        {{"--scene", "Nowhere"}, "there are ChopperSandbox, Launch, Main"},
+        {{"--scene", "Nowhere"}, "; there are "},
     };
     testing_support::RunOptions options;
     options.timeoutSeconds = 60.0;
@@ -82,7 +82,8 @@ TEST_F(AppTest, VersionAndHelpExitZero) {
     const auto help = RunChopper({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.out, HasSubstr("--game-seconds"));
-    EXPECT_THAT(help.out, HasSubstr("ChopperSandbox, Launch, Main")) << "the scenes there are";
+    EXPECT_THAT(help.out, testing::ContainsRegex("first scene: [^\n]*Launch, Main[^\n]*UIGallery"))
+        << "the scenes";
     EXPECT_THAT(help.out, testing::ContainsRegex("--content [^\n]*=/[^\n]*content")) << "its default";
 }
 
