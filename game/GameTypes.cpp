@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/characters/CharacterTypes.h"
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/GameFlowTypes.h"
 #include "game/core/LevelTypes.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameFlowTypes(registry);
     RegisterChopperTypes(registry);
+    RegisterCharacterTypes(registry);
     RegisterInputTypes(registry);
     RegisterSettingsTypes(registry);
     RegisterSaveTypes(registry);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
@@ -247,6 +248,11 @@ std::vector<GameObject*> ContentReader::ReadObjects(const json& objects, Scene* 
         JsonFieldReader reader(*this, *pending.node, pending.path);
         pending.component->VisitFields(reader);
         reader.CheckAllKeysKnown({"type", "enabled"});
+        try {
+            pending.component->OnValidate();
+        } catch (const ContentError& error) {
+            throw ContentError(fmt::format("{}: {}.{}", _file, pending.path, error.what()));
+        }
     }
     return _roots;
 }
@@ -288,6 +294,10 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
                                            templateName, error.what()));
         }
         object = CloneHierarchy(_engine, *original, scene);
+        object->VisitHierarchy(true, [this](const GameObject& copied) {
+            _fromTemplate.insert(&copied);
+            return true;
+        });
         if (node.contains("name")) object->SetName(name);
     } else {
         object = _engine.CreateGameObject(name, scene, true);
@@ -339,10 +349,25 @@ void ContentReader::ReadTransform(const json& node, GameObject& object, const st
     transform.SetLocalScale(vector("scale", transform.LocalScale()));
 }
 
+// On a template instance, the first component of that type the template gave the object
+// and no earlier entry has claimed; null on objects of this file's own.
+Component* ContentReader::NextInherited(GameObject& object, const std::string& type,
+                                        std::vector<const Component*>& claimed) const {
+    if (!_fromTemplate.contains(&object)) return nullptr;
+    for (const auto& component : object.Components()) {
+        if (component->TypeName() != type) continue;
+        if (std::find(claimed.begin(), claimed.end(), component.get()) != claimed.end()) continue;
+        claimed.push_back(component.get());
+        return component.get();
+    }
+    return nullptr;
+}
+
 void ContentReader::ReadComponents(const json& node, GameObject& object, const std::string& path) {
     if (!node.contains("components")) return;
     const json& components = node["components"];
     if (!components.is_array()) throw ContentError(_file + ": " + path + ": components must be a list");
+    std::vector<const Component*> claimed;  // inherited components an earlier entry already set
     for (size_t i = 0; i < components.size(); ++i) {
         const json& entry = components[i];
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -352,6 +377,8 @@ void ContentReader::ReadComponents(const json& node, GameObject& object, const s
         Component* component = nullptr;
         if (type == "Transform") {
             component = &object.GetTransform();
+        } else if (Component* inherited = NextInherited(object, type, claimed)) {
+            component = inherited;
         } else {
             component = object.AddComponent(type);
         }

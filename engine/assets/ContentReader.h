@@ -5,6 +5,7 @@
 // references can point anywhere in it), then every component's fields.
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
                            const std::string& path);
     void ReadTransform(const nlohmann::json& node, GameObject& object, const std::string& path);
     void ReadComponents(const nlohmann::json& node, GameObject& object, const std::string& path);
+    Component* NextInherited(GameObject& object, const std::string& type,
+                             std::vector<const Component*>& claimed) const;
     GameObject* FindByPath(const std::string& path) const;
 
     friend class JsonFieldReader;
@@ -54,6 +57,7 @@ private:
     bool _relativeToRoot;
     std::vector<GameObject*> _roots;
     std::vector<PendingComponent> _pending;
+    std::set<const GameObject*> _fromTemplate;  // objects copied from a nested template
 };
 
 }  // namespace engine

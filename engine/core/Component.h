@@ -26,6 +26,9 @@ public:
 
     virtual std::string_view TypeName() const = 0;  // the name content files use
     virtual void VisitFields(FieldVisitor& visitor);
+    // After content set its authored fields: throws ContentError("_field: why") for values
+    // the component cannot work with, so a broken file stops the load, not the game later.
+    virtual void OnValidate() {}
 
     GameObject& GetGameObject() const { return *_gameObject; }
     Transform& GetTransform() const;

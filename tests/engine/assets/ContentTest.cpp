@@ -57,6 +57,17 @@ public:
     bool awoken = false;
 };
 
+// Refuses what it cannot work with when content sets it.
+class Picky final : public Component {
+public:
+    CHOPPER_COMPONENT(Picky)
+    void VisitFields(FieldVisitor& v) override { Field(v, "_count", _count); }
+    void OnValidate() override {
+        if (_count < 0) throw ContentError("_count: must not be negative");
+    }
+    int32_t _count = 0;
+};
+
 struct TuningRow {
     std::string _name;
     float _speed = 1.0f;
@@ -84,6 +95,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         TypeRegistry::Instance().RegisterComponent<Linker>();
+        TypeRegistry::Instance().RegisterComponent<Picky>();
         TypeRegistry::Instance().RegisterRecord<TestTuning>();
     }
     AssetDatabase& Assets() { return *GetEngine().GetSystem<AssetDatabase>(); }
@@ -152,6 +164,22 @@ TEST_F(ContentTest, AScenePlacesTemplateInstancesAndReachesResources) {
     EXPECT_TRUE(holding.awoken);
 }
 
+TEST_F(ContentTest, ATemplateInstanceSetsFieldsOfTheComponentsItsTemplateGaveIt) {
+    GetEngine().LoadSceneNow("TemplateOverride");
+    GameObject* nested = GameObject::Find("Nested");
+    ASSERT_NE(nested, nullptr);
+    const std::vector<Linker*> linkers = nested->GetComponents<Linker>();
+    ASSERT_EQ(linkers.size(), 2u) << "the first entry sets the template's own, the second adds one";
+    const Linker& root = *linkers[0];
+    EXPECT_EQ(root._label, "changed");
+    EXPECT_EQ(root._other.Get(), GameObject::Find("Holder")->GetComponent<Linker>());
+    EXPECT_EQ(root._count, 3) << "fields the entry leaves out keep the template's values";
+    ASSERT_EQ(root._links.size(), 2u);
+    EXPECT_EQ(root._links[0].Get(), &At(*nested, "Left")) << "references inside still point into the copy";
+    EXPECT_EQ(linkers[1]->_label, "added");
+    EXPECT_EQ(At(Assets().LoadTemplate("Test/Pair"), "")._label, "root") << "the template is not changed";
+}
+
 TEST_F(ContentTest, RecordsLoadByNameWithRowsAndResources) {
     TestTuning* tuning = Resources::Load<TestTuning>("TestTuning");
     ASSERT_NE(tuning, nullptr);
@@ -185,6 +213,7 @@ TEST_F(ContentTest, BrokenContentNamesTheFileThePlaceAndTheProblem) {
         {"BadKey", {"BadKey.json", "A [Linker]._cuont", "not a field"}},
         {"BadEnum", {"BadEnum.json", "_side", "one of: Player, Enemy"}},
         {"BadPath", {"BadPath.json", "not a valid resource name"}},
+        {"BadValue", {"BadValue.json", "A [Picky]._count: must not be negative"}},
         {"NoSuchScene", {"scene 'NoSuchScene' does not exist"}},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,17 @@
+#include "game/characters/CharacterTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/characters/CharacterCore.h"
+#include "game/characters/EnemyCore.h"
+
+namespace game {
+
+void RegisterCharacterTypes(engine::TypeRegistry& registry) {
+    registry.RegisterComponent<CharacterCore>();
+    registry.RegisterComponent<CharacterMovement>();
+    registry.RegisterComponent<CharacterEffectRenderer>();
+    registry.RegisterComponent<EnemyCore>();
+    registry.RegisterComponent<EnemyMovement>();
+}
+
+}  // namespace game
