@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/camera/CameraTypes.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/GameFlowTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameFlowTypes(registry);
     RegisterChopperTypes(registry);
     RegisterCharacterTypes(registry);
+    RegisterCameraTypes(registry);
     RegisterInputTypes(registry);
     RegisterSettingsTypes(registry);
     RegisterSaveTypes(registry);

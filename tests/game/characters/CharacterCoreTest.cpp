@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "CombatantFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "support/CombatantFixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // length, and only while steering is allowed.
 #include <gmock/gmock.h>
 
-#include "CombatantFixture.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/input/InputManager.h"
 #include "game/settings/GameSetting.h"
+#include "support/CombatantFixture.h"
 
 namespace {
 

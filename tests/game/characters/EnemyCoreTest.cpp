@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "CombatantFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "support/CombatantFixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(EnemyCoreTest, NormalEnemiesSkipTheTutorialsTemplateOutsideTheTutorial) {
             LoadArena();
             Random::InitState(seed);
             game::GameManager::SetIsTutorialLevel(isTutorial);
-            Enemy().StartSetup(false);
+            ShowEnemy(false);
             (isTutorial ? tutorial : later).insert(TemplateOf(*Enemy().Chopper()));
         }
     }
@@ -53,7 +53,7 @@ TEST_F(EnemyCoreTest, BossesFollowTheClearCountInACycle) {
     for (const int clearCount : {0, 1, 2, 3, 3}) {
         Data().SetClearCount(clearCount);
         LoadArena();
-        Enemy().StartSetup(true);
+        ShowEnemy(true);
         taken.push_back(TemplateOf(*Enemy().Chopper()));
     }
     EXPECT_THAT(taken, ElementsAre(1, 2, 1, 2, 2));
@@ -71,14 +71,14 @@ TEST_F(EnemyCoreTest, ABossArmsFourMountsANormalEnemyTwoDrawnFromTheSeed) {
             Data().SetClearCount(c.clearCount);
             LoadArena();
             Random::InitState(seed);
-            Enemy().StartSetup(c.isBoss);
+            ShowEnemy(c.isBoss);
             const std::vector<std::string> armed = ArmedMounts();
             EXPECT_EQ(armed.size(), c.armed) << "boss " << c.isBoss << ", seed " << seed;
             subsets.insert(armed);
 
             LoadArena();
             Random::InitState(seed);
-            Enemy().StartSetup(c.isBoss);
+            ShowEnemy(c.isBoss);
             EXPECT_EQ(ArmedMounts(), armed) << "the same seed arms the same mounts";
         }
         EXPECT_GT(subsets.size(), c.armed == 3 ? 0u : 1u) << "the draw varies with the seed";
@@ -88,7 +88,7 @@ TEST_F(EnemyCoreTest, ABossArmsFourMountsANormalEnemyTwoDrawnFromTheSeed) {
 TEST_F(EnemyCoreTest, TheChopperIsBuiltOnceInPreviewUntilTheFightStarts) {
     LoadArena();
     EXPECT_EQ(Enemy().Chopper(), nullptr);
-    Enemy().StartSetup(false);
+    ShowEnemy(false);
     game::Chopper* chopper = Enemy().Chopper();
     ASSERT_NE(chopper, nullptr);
     EXPECT_TRUE(Enemy().ChopperGenerated());
@@ -97,7 +97,7 @@ TEST_F(EnemyCoreTest, TheChopperIsBuiltOnceInPreviewUntilTheFightStarts) {
     EXPECT_TRUE(chopper->Cockpit()->Rb()->IsKinematic());
     EXPECT_TRUE(chopper->Cockpit()->GetTransform().Find("CharSkins/Punk")->GetGameObject().ActiveSelf());
 
-    Enemy().StartSetup(false);  // the segment shown again
+    ShowEnemy(false);  // the segment shown again
     EXPECT_EQ(Enemy().Chopper(), chopper);
     EXPECT_EQ(Enemy().GetGameObject().GetComponentsInChildren<game::Chopper>().size(), 1u);
     EXPECT_EQ(Raised(GameEventType::EnemyChopperGenerated), 1);
@@ -112,7 +112,7 @@ TEST_F(EnemyCoreTest, TheChopperIsBuiltOnceInPreviewUntilTheFightStarts) {
 
 TEST_F(EnemyCoreTest, AfterThePlayersDeathTheEnemyNeitherManoeuvresNorDies) {
     LoadArena();
-    Enemy().StartSetup(false);
+    ShowEnemy(false);
     Enemy().StartAction();
     auto* movement = Enemy().GetGameObject().GetComponent<game::EnemyMovement>();
     EXPECT_FALSE(Enemy().Chopper()->Cockpit()->IsInvincible());

@@ -2,8 +2,8 @@
 // cuts a random one short.
 #include <gmock/gmock.h>
 
-#include "CombatantFixture.h"
 #include "engine/core/Random.h"
+#include "support/CombatantFixture.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(EnemyMovementTest, ManoeuvresPushTowardsThePlayerOrBackAlongTheStage) {
-    LoadArena();                     // the player stands at the origin, the enemy at (30, 2, 0)
+    LoadArena();  // the player stands at the origin, the enemy at (30, 2, 0)
+    ShowEnemy();
     Movement().StartMovementJob();   // finds the player
     Movement().StopAllCoroutines();  // and the first manoeuvre with the choosing
     struct Case {
@@ -53,6 +54,7 @@ TEST_F(EnemyMovementTest, ManoeuvresPushTowardsThePlayerOrBackAlongTheStage) {
 
 TEST_F(EnemyMovementTest, TheDurationCountsPushesNotFrames) {
     LoadArena();
+    ShowEnemy();
     Random::InitState(7);
     Random::Range(0.6f, 0.9f);
     const float duration = Random::Range(1.0f, 3.0f);
@@ -65,6 +67,7 @@ TEST_F(EnemyMovementTest, TheDurationCountsPushesNotFrames) {
 
 TEST_F(EnemyMovementTest, ARandomManoeuvreHeadingForTheWaterEndsAfterItsFirstPush) {
     LoadArena();
+    ShowEnemy();
     EnemyBody().SetIsKinematic(true);  // stays where it is, so only the direction decides
     int cutShort = 0, ranOn = 0;
     for (uint32_t seed = 1; seed <= 30; ++seed) {

@@ -2,9 +2,9 @@
 // activated each chopper hangs from its combatant's body and fights with the armed mounts.
 #include <gmock/gmock.h>
 
-#include "CombatantFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "game/core/InGameEvents.h"
+#include "support/CombatantFixture.h"
 
 namespace {
 

@@ -33,9 +33,13 @@ protected:
 
     // Loads the arena; the player builds its chopper on the first frame, which this runs.
     void LoadArena();
+    // Called after the arena is loaded and before its first frame.
+    virtual void BeforeFirstFrame() {}
     game::SaveData& Data();
     game::CharacterCore& Player();
-    game::EnemyCore& Enemy();
+    game::EnemyCore& Enemy();  // shown or not
+    // Shows the enemy and has it build its chopper, as its segment does when shown.
+    void ShowEnemy(bool isBoss = false);
     engine::Rigidbody& PlayerBody();
     engine::InputSystem& Input();
     int Raised(game::GameEventType type) const;

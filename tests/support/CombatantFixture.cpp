@@ -1,4 +1,4 @@
-#include "CombatantFixture.h"
+#include "support/CombatantFixture.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
@@ -40,6 +40,7 @@ void CombatantTest::TearDown() {
 void CombatantTest::LoadArena() {
     GetEngine().LoadSceneNow("CharacterArena");
     _log = GameObject::Create("EventLog")->AddComponent<EventLog>();
+    BeforeFirstFrame();
     StepFrames(1);
 }
 
@@ -52,7 +53,17 @@ game::CharacterCore& CombatantTest::Player() {
 }
 
 game::EnemyCore& CombatantTest::Enemy() {
-    return *FindObjectOfType<game::EnemyCore>();
+    game::EnemyCore* found = nullptr;
+    GetEngine().VisitSceneRoots([&](GameObject& root) {
+        found = root.GetComponentInChildren<game::EnemyCore>(true);
+        return found == nullptr;
+    });
+    return *found;
+}
+
+void CombatantTest::ShowEnemy(bool isBoss) {
+    Enemy().GetGameObject().SetActive(true);
+    Enemy().StartSetup(isBoss);
 }
 
 Rigidbody& CombatantTest::PlayerBody() {
