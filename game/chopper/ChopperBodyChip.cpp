@@ -5,6 +5,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/Haptics.h"
+#include "game/chopper/BlockHinge.h"
 #include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
 #include "game/chopper/DamageTint.h"
@@ -137,22 +138,7 @@ void ChopperBodyChip::ConnectNearObjects() {
 }
 
 engine::HingeJoint* ChopperBodyChip::CreateJoint(engine::Rigidbody& targetRb) {
-    auto* joint = GetGameObject().AddComponent<engine::HingeJoint>();
-    joint->SetConnectedBody(&targetRb);
-    joint->SetAxis({0.0f, 0.0f, 1.0f});
-    joint->SetUseSpring(true);
-    engine::JointSpring spring = joint->Spring();
-    spring.spring = 0.0f;
-    spring.damper = 0.0f;
-    joint->SetSpring(spring);
-    joint->SetUseLimits(true);
-    engine::JointLimits limits = joint->Limits();
-    limits.min = -90.0f;
-    limits.max = 90.0f;
-    limits.bounciness = 0.1f;
-    joint->SetLimits(limits);
-    joint->SetEnableCollision(false);
-    return joint;
+    return AddBlockHinge(GetGameObject(), targetRb);
 }
 
 void ChopperBodyChip::SetKinematic(bool isKinematic) {

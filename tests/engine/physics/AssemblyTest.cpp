@@ -6,15 +6,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/SpringJoint.h"
+#include "game/core/LayerMaskNo.h"
+#include "game/core/LayerNo.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
 
-constexpr int CHIP_LAYER = 13;
-constexpr int COCKPIT_LAYER = 14;
-constexpr int32_t JOINABLE_MASK = 0x26000;
+constexpr int CHIP_LAYER = game::LayerNo::CHOPPER_BODY_CHIP;
+constexpr int COCKPIT_LAYER = game::LayerNo::COCKPIT;
+constexpr int32_t JOINABLE_MASK =
+    game::LayerMaskNo::CHOPPER_BODY_CHIP | game::LayerMaskNo::COCKPIT | game::LayerMaskNo::WEAPON;
 
 class AssemblyTest : public PhysicsTest {
 protected:

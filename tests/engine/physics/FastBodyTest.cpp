@@ -4,15 +4,16 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "game/core/LayerNo.h"
 
 namespace {
 
 using namespace engine;
 using namespace physics_test;
 
-constexpr int CHIP_LAYER = 13;
-constexpr int DAMAGE_AREA_LAYER = 15;
-constexpr int BULLET_LAYER = 16;
+constexpr int CHIP_LAYER = game::LayerNo::CHOPPER_BODY_CHIP;
+constexpr int DAMAGE_AREA_LAYER = game::LayerNo::DAMAGE_AREA;
+constexpr int BULLET_LAYER = game::LayerNo::BULLET;
 
 class FastBodyTest : public PhysicsTest {
 protected:

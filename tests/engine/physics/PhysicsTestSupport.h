@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/chopper/BlockHinge.h"
 #include "support/EngineTest.h"
 
 namespace physics_test {
@@ -82,18 +83,10 @@ protected:
     void Step(int steps = 1) { StepFrames(steps, 0.02f); }
 };
 
-// A hinge set up the way a chopper's block sets up each of its joints, one property after
-// another: local z axis, a spring of nothing, limits of +-90 degrees, no collision.
+// The hinge a chopper's block makes to each neighbour: the game's own, so the physics
+// tuning is tested on the joint the game uses.
 inline engine::HingeJoint* AddBlockHinge(engine::GameObject* from, engine::Rigidbody* to) {
-    auto* joint = from->AddComponent<engine::HingeJoint>();
-    joint->SetConnectedBody(to);
-    joint->SetAxis({0, 0, 1});
-    joint->SetUseSpring(true);
-    joint->SetSpring({0, 0, 0});
-    joint->SetUseLimits(true);
-    joint->SetLimits({-90, 90, 0.1f});
-    joint->SetEnableCollision(false);
-    return joint;
+    return game::AddBlockHinge(*from, *to);
 }
 
 }  // namespace physics_test
