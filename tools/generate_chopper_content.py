@@ -46,9 +46,15 @@ def mesh(name, primitive, material, position=None, rotation=None, scale=None, ac
 # (z = 0) and turn only about the hinge axis (z), so it never rolls out of the plane.
 FREEZE_POSITION_Z, FREEZE_ROTATION_X, FREEZE_ROTATION_Y, FREEZE_ROTATION_Z = 8, 16, 32, 64
 IN_PLANE = FREEZE_POSITION_Z | FREEZE_ROTATION_X | FREEZE_ROTATION_Y
-# The cockpit does not turn at all: the pilot stays upright while the blocks and weapons
-# hinged around it wobble, and guns keep pointing across the arena.
+# The cockpit and the weapons do not turn at all: the pilot stays upright and guns keep
+# pointing across the arena, while the blocks hinged between them wobble and the whole
+# chopper bobs on the cockpit's spring.
 UPRIGHT = IN_PLANE | FREEZE_ROTATION_Z
+
+# Damage per touch of each weapon's area; the saw's counts each time its blade touches anew.
+BASIC_DAMAGE = float(os.environ.get("BASIC_DAMAGE", 20.0))
+GATLING_DAMAGE = float(os.environ.get("GATLING_DAMAGE", 8.0))
+SAW_DAMAGE = float(os.environ.get("SAW_DAMAGE", 30.0))
 
 
 def body(mass, kinematic=True, gravity=False, drag=0.5, angular_drag=0.5, constraints=0):
@@ -194,7 +200,7 @@ def weapon_root(name, kind, fields, collider_size, children=()):
     component.update(fields)
     return {
         "name": name, "layer": LAYER_WEAPON,
-        "components": [body(0.5, constraints=IN_PLANE), {"type": "BoxCollider", "_size": collider_size}, component,
+        "components": [body(0.5, constraints=UPRIGHT), {"type": "BoxCollider", "_size": collider_size}, component,
                        {"type": "OutlineHighlight", "enabled": False, "_outlineColor": "#46E07A", "_outlineWidth": 6}],
         "children": list(children) + [
             {"name": "ValidMarker", "position": [0, 0.75, 0], "components": [{"type": "Canvas", "_renderMode": "WorldSpace"}],
@@ -257,14 +263,16 @@ def saw():
         ] + teeth + [
             {"name": "DamageArea", "layer": LAYER_DAMAGE_AREA, "components": [
                 {"type": "SphereCollider", "_isTrigger": True, "_radius": 0.62},
-                {"type": "DamageArea", "_damage": 1.0, "_collider": ref("Blade/DamageArea")}]},
+                {"type": "DamageArea", "_damage": SAW_DAMAGE, "_collider": ref("Blade/DamageArea")}]},
         ]},
     ]))
 
 
 def bullets():
-    for name, damage, radius, scale, thrust_mass in (("BasicBullet", 1.0, 0.12, 0.26, 0.1),
-                                                     ("GatlingBullet", 0.5, 0.09, 0.18, 0.05)):
+    # Damage against a block's 120 health (settings/CharacterSetting): focused gatling fire
+    # breaks a block in about three seconds, four basic shots do it.
+    for name, damage, radius, scale, thrust_mass in (("BasicBullet", BASIC_DAMAGE, 0.12, 0.26, 0.1),
+                                                     ("GatlingBullet", GATLING_DAMAGE, 0.09, 0.18, 0.05)):
         write(f"Bullets/{name}", {
             "name": name, "layer": LAYER_BULLET,
             "components": [
@@ -316,7 +324,8 @@ def choppers():
     # Players face +X, towards the enemy.
     chopper("Player1", [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-1, 0, 1]) + [(0, BELOW - SPACING)], radius=3)
     tail = [(-SIDE - SPACING * i, 0) for i in range(4)] + [(-SIDE - SPACING * 3, SPACING)]
-    chopper("Player2", tail + [(SIDE, 0)] + row(BELOW, [-1, 0, 1]), radius=4)
+    # A nose of two blocks shields the cockpit as well as the enemies' noses do.
+    chopper("Player2", tail + [(SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]), radius=4)
     tower = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [0]) + row(BELOW - SPACING, [-1, 0, 1]) + \
         row(BELOW - 2 * SPACING, [-1, 0, 1]) + row(BELOW - 3 * SPACING, [0])
     chopper("Player3", tower, radius=4)
@@ -325,10 +334,11 @@ def choppers():
     tutorial = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-1, 0, 1]) + [(0, BELOW - SPACING)]
     chopper("EnemyTutorial", tutorial, enemy=True, radius=3,
             weapons=[("BasicGun", 0, "left"), ("BasicGun", 2, "left"), ("DownwardGun", 5, "down")])
-    cross = [(-SIDE, 0), (-SIDE - SPACING, 0), (SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [0]) + \
-        row(BELOW - SPACING, [-1, 0, 1]) + row(BELOW - 2 * SPACING, [0])
+    # The row under the cockpit is full, so no shot slips under the side blocks into it.
+    cross = [(-SIDE, 0), (-SIDE - SPACING, 0), (SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]) + \
+        row(BELOW - SPACING, [0])
     chopper("Enemy1", cross, enemy=True, radius=4,
-            weapons=[("BasicGun", 1, "left"), ("GatlingGun", 5, "left"), ("Saw", 8, "down"), ("UpwardGun", 3, "up")])
+            weapons=[("BasicGun", 1, "left"), ("GatlingGun", 4, "left"), ("Saw", 7, "down"), ("UpwardGun", 0, "up")])
     wing = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-3, -2, -1, 0, 1, 2, 3])
     chopper("Enemy2", wing, enemy=True, radius=5,
             weapons=[("Saw", 2, "left"), ("BasicGun", 0, "left"), ("DownwardGun", 4, "down"),

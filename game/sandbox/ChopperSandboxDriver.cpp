@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/InGameEvents.h"
@@ -20,6 +21,10 @@ void ChopperSandboxDriver::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_sinkSpeed", _sinkSpeed);
     Field(v, "_floorHeight", _floorHeight);
     Field(v, "_quitDelay", _quitDelay);
+    Field(v, "_bobHeight", _bobHeight);
+    Field(v, "_closeBobHeight", _closeBobHeight);
+    Field(v, "_bobPeriod", _bobPeriod);
+    Field(v, "_sinkAfter", _sinkAfter);
 }
 
 void ChopperSandboxDriver::Awake() {
@@ -33,6 +38,14 @@ void ChopperSandboxDriver::OnDestroy() {
 void ChopperSandboxDriver::Start() {
     CombatLog::Reset();
     _startTime = engine::Time::GameTime();
+    // Each side bobs on its own rhythm, drawn from the run's seed.
+    for (Bob* bob : {&_playerBob, &_enemyBob}) {
+        bob->period = _bobPeriod * engine::Random::Range(0.7f, 1.3f);
+        bob->phase = engine::Random::Range(0.0f, 6.2831853f);
+    }
+    _bobNow = _bobHeight;
+    if (_playerCarrier) _playerBob.baseHeight = _playerCarrier->Position().y;
+    if (_enemyCarrier) _enemyBob.baseHeight = _enemyCarrier->Position().y;
     if (_playerChopper) Arm(*_playerChopper, ChopperOwner::Player, 0);
     if (_enemyChopper) Arm(*_enemyChopper, ChopperOwner::Enemy, 1);
 }
@@ -53,6 +66,7 @@ void ChopperSandboxDriver::FixedUpdate() {
     Watch(_playerChopper.Get(), _playerTilt, _playerOffPlane);
     Watch(_enemyChopper.Get(), _enemyTilt, _enemyOffPlane);
     const float step = engine::Time::DeltaTime();
+    const float elapsed = static_cast<float>(engine::Time::GameTime() - _startTime);
     engine::Vector3 player = _playerCarrier->Position();
     engine::Vector3 enemy = _enemyCarrier->Position();
     if (std::abs(enemy.x - player.x) > _meetGap) {
@@ -60,11 +74,21 @@ void ChopperSandboxDriver::FixedUpdate() {
         player.x += direction * _closingSpeed * step;
         enemy.x -= direction * _closingSpeed * step;
     } else {
-        player.y = std::max(_floorHeight, player.y - _sinkSpeed * step);
-        enemy.y = std::max(_floorHeight, enemy.y - _sinkSpeed * step);
+        // Met: they swoop up and down past each other.
+        _bobNow = std::min(_closeBobHeight, _bobNow + BOB_GROWTH * step);
     }
+    for (Bob* bob : {&_playerBob, &_enemyBob}) {
+        if (elapsed > _sinkAfter)
+            bob->baseHeight = std::max(_floorHeight, bob->baseHeight - _sinkSpeed * step);
+    }
+    player.y = _playerBob.HeightAt(elapsed, _bobNow);
+    enemy.y = _enemyBob.HeightAt(elapsed, _bobNow);
     _playerCarrier->SetPosition(player);
     _enemyCarrier->SetPosition(enemy);
+}
+
+float ChopperSandboxDriver::Bob::HeightAt(float seconds, float height) const {
+    return baseHeight + height * std::sin(6.2831853f * seconds / period + phase);
 }
 
 void ChopperSandboxDriver::OnTriggerEvent(GameEventType eventType) {

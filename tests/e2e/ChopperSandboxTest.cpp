@@ -39,6 +39,10 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
                                                  "\"killingWeapon\": \"([A-Za-z]+)\"")))
             << text;
         EXPECT_EQ(fight[1] == "Enemy", EventCount(text, "PlayerDeath") == 1) << text;
+        // A duel, not a first-shot kill nor a slow grind, and blocks break off on the way.
+        EXPECT_GT(std::stod(fight[2]), 10.0) << text;
+        EXPECT_LT(std::stod(fight[2]), 45.0) << text;
+        int lost = 0;
         for (const char* side : {"player", "enemy"}) {
             std::smatch tally;
             ASSERT_TRUE(std::regex_search(text, tally,
@@ -49,7 +53,9 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
             EXPECT_GT(std::stoi(tally[1]), 0);
             EXPECT_LE(std::stoi(tally[2]), std::stoi(tally[1]));
             EXPECT_EQ(tally[3], tally[4]) << side << ": every strike hurts the block struck";
+            lost += std::stoi(tally[2]);
         }
+        EXPECT_GT(lost, 0) << text;
     }
     std::filesystem::remove_all(dir);
 }
