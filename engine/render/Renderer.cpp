@@ -276,14 +276,16 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
     std::vector<DrawItem> items;
     std::vector<DynamicGeometry> dynamics;
     const float pixelsPerUnitAtDepthOne = camera.ProjectionMatrix()[1][1] * 0.5f * static_cast<float>(height);
+    // The level of detail of a mesh drawn there; its outline takes the same one.
+    const auto levelFor = [&](const Mesh& mesh, const Matrix4x4& model) -> const Mesh& {
+        if (!mesh.HasCoarserLevels()) return mesh;
+        return mesh.ForPixelsAcross(PixelsAcross(mesh, model, viewProjection, pixelsPerUnitAtDepthOne));
+    };
     for (MeshRenderer* renderer : scene.meshes) {
         if (!inView(*renderer)) continue;
         const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
         const float distance = glm::length(Vector3(model[3]) - eye);
-        const Mesh* mesh = &renderer->GetMesh();
-        if (mesh->HasCoarserLevels())
-            mesh =
-                &mesh->ForPixelsAcross(PixelsAcross(*mesh, model, viewProjection, pixelsPerUnitAtDepthOne));
+        const Mesh* mesh = &levelFor(renderer->GetMesh(), model);
         std::vector<Material*> materials = renderer->SharedMaterials();
         if (materials.empty()) materials.push_back(nullptr);
         for (const Material* material : materials) {
@@ -437,10 +439,10 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
         for (const MeshRenderer* renderer :
              outline->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
             if (!renderer->Enabled() || !inView(*renderer)) continue;
+            const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
             MeshInstance instance =
-                InstanceOf(renderer->GetTransform().LocalToWorldMatrix(), outline->OutlineColor(),
-                           Color(outline->OutlineWidth(), 0.0f, 0.0f, 0.0f));
-            outlined[&renderer->GetMesh()].push_back(instance);
+                InstanceOf(model, outline->OutlineColor(), Color(outline->OutlineWidth(), 0.0f, 0.0f, 0.0f));
+            outlined[&levelFor(renderer->GetMesh(), model)].push_back(instance);
         }
     }
     if (!outlined.empty()) {
