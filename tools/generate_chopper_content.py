@@ -301,9 +301,12 @@ def chopper(name, chips, weapons=(), enemy=False, radius=4):
         mounts = []
         for i, (kind, chip, direction) in enumerate(weapons):
             x, y = chips[chip]
-            dx, dy = {"left": (-1, 0), "right": (1, 0), "up": (0, 1), "down": (0, -1)}[direction]
+            # "topLeft": on top of the block, facing left (a saw riding over a gun).
+            dx, dy = {"left": (-1, 0), "right": (1, 0), "up": (0, 1), "down": (0, -1),
+                      "topLeft": (0, 0.68 / 0.7)}[direction]
             reach = 0.7 if kind == "Saw" else 0.75
-            rotation = {"left": [0, -90, 0], "right": [0, 90, 0], "up": [-90, 0, 0], "down": [90, 0, 0]}[direction]
+            rotation = {"left": [0, -90, 0], "right": [0, 90, 0], "up": [-90, 0, 0], "down": [90, 0, 0],
+                        "topLeft": [0, -90, 0]}[direction]
             if kind in ("UpwardGun", "DownwardGun"):
                 rotation = [0, -90, 0]  # the muzzle itself points up or down; the body faces the player
             mounts.append({"name": f"{kind} ({i})", "template": f"Weapons/{kind}",
@@ -338,7 +341,7 @@ def choppers():
     cross = [(-SIDE, 0), (-SIDE - SPACING, 0), (SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]) + \
         row(BELOW - SPACING, [0])
     chopper("Enemy1", cross, enemy=True, radius=4,
-            weapons=[("BasicGun", 1, "left"), ("GatlingGun", 4, "left"), ("Saw", 7, "down"), ("UpwardGun", 0, "up")])
+            weapons=[("BasicGun", 1, "left"), ("GatlingGun", 4, "left"), ("Saw", 1, "topLeft"), ("UpwardGun", 3, "up")])
     wing = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-3, -2, -1, 0, 1, 2, 3])
     chopper("Enemy2", wing, enemy=True, radius=5,
             weapons=[("Saw", 2, "left"), ("BasicGun", 0, "left"), ("DownwardGun", 4, "down"),
