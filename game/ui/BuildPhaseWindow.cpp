@@ -42,7 +42,18 @@ void BuildPhaseWindow::Awake() {
     if (_nowLevelText) _nowLevelText->SetText("");
     SetActive(_bossBattleText, false);
     SetActive(_resetAttachmentsButton, false);
-    // An empty picture would be a blank card: it shows only with something to show.
+    TakeEnemyPreview();
+}
+
+// The preview camera usually lives outside the window's template, so a window without one
+// set takes the scene's once the stage exists. An empty picture would be a blank card: it
+// shows only with something to show.
+void BuildPhaseWindow::TakeEnemyPreview() {
+    if (!_enemyPreview) _enemyPreview = engine::FindObjectOfType<EnemyPreview>();
+    if (_enemyPreview && _enemyPreviewRawImage) {
+        _enemyPreviewRawImage->SetTexture(_enemyPreview->RenderTexture());
+        _enemyPreview->SetRender(false);
+    }
     if (_enemyPreviewRawImage)
         _enemyPreviewRawImage->GetGameObject().SetActive(_enemyPreviewRawImage->Texture() != nullptr);
 }
@@ -59,6 +70,7 @@ void BuildPhaseWindow::OnDestroy() {
 void BuildPhaseWindow::OnTriggerEvent(GameEventType eventType) {
     switch (eventType) {
         case GameEventType::StageLoaded:
+            if (!_enemyPreview) TakeEnemyPreview();
             if (_nowLevelText && SaveDataManager::Instance() != nullptr) {
                 const int64_t level = int64_t{SaveDataManager::Instance()->Data().ClearCount()} + 1;
                 _nowLevelText->SetText(
@@ -273,9 +285,13 @@ void BuildPhaseWindow::AddStolenWeapon(AttachmentType type) {
     _stolenWeapons.push_back(type);
 }
 
-void BuildPhaseWindow::WindowWillAppear() {}
+void BuildPhaseWindow::WindowWillAppear() {
+    if (_enemyPreview) _enemyPreview->SetRender(true);
+}
 
-void BuildPhaseWindow::WindowDidDisappear() {}
+void BuildPhaseWindow::WindowDidDisappear() {
+    if (_enemyPreview) _enemyPreview->SetRender(false);
+}
 
 bool BuildPhaseWindow::IsTutorialNavRunning() const {
     const engine::Tween* sequence = _tutorialNavSeq.Get();

@@ -22,6 +22,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/characters/EnemyPreview.h"
 #include "game/chopper/AttachmentType.h"
 #include "game/chopper/IChopperWeapon.h"
 #include "game/core/EventTypes.h"
@@ -50,6 +51,7 @@ public:
         Field(v, "_attachmentButtonsParent", _attachmentButtonsParent);
         Field(v, "_buttonsParentContentSizeFitter", _buttonsParentContentSizeFitter);
         Field(v, "_buttonsParentLayoutGroup", _buttonsParentLayoutGroup);
+        Field(v, "_enemyPreview", _enemyPreview);
         Field(v, "_enemyPreviewRawImage", _enemyPreviewRawImage);
         Field(v, "_navFingerRect", _navFingerRect);
         Field(v, "_navFingerImage", _navFingerImage);
@@ -104,6 +106,7 @@ private:
     engine::Vector3 ScreenToWorld(const engine::Vector3& screen) const;
     void SetStartButtonLocked(bool locked);
     IChopperWeapon* EditingWeapon() const;
+    void TakeEnemyPreview();
 
     engine::Handle<StoredCoinArea> _storedCoinArea;
     engine::Handle<engine::GameObject> _resetAttachmentsButton;
@@ -113,6 +116,7 @@ private:
     engine::Handle<engine::Transform> _attachmentButtonsParent;
     engine::Handle<engine::ContentSizeFitter> _buttonsParentContentSizeFitter;
     engine::Handle<engine::GridLayoutGroup> _buttonsParentLayoutGroup;
+    engine::Handle<EnemyPreview> _enemyPreview;  // the scene's own when not set here
     engine::Handle<engine::RawImage> _enemyPreviewRawImage;
     engine::Handle<engine::RectTransform> _navFingerRect;
     engine::Handle<engine::Image> _navFingerImage;

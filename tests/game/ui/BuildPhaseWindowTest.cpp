@@ -147,10 +147,7 @@ TEST_F(BuildPhaseWindowTest, ACancelledTouchEndsTheDragLikeARelease) {
         Touch(engine::TouchAction::Up, 10, 10);
         StepFrames(2);
         EXPECT_EQ(WeaponsOnPlayer().size(), overChopper ? 1u : 0u);
-        engine::Destroy(ui);
-        engine::Destroy(player);
-        engine::Destroy(&camera->GetGameObject());
-        StepFrames(1);
+        Close();
     }
 }
 
@@ -204,10 +201,7 @@ TEST_F(BuildPhaseWindowTest, OrdinaryAndCreativeLevelsOfferTheirOwnRows) {
     Open(false, 3);
     EXPECT_EQ(window->Buttons().size(), 3u);
     EXPECT_FALSE(window->IsTutorialNavRunning());
-    engine::Destroy(ui);
-    engine::Destroy(player);
-    engine::Destroy(&camera->GetGameObject());
-    StepFrames(1);
+    Close();
 
     GameSetting::General()->SetIsCreative(true);
     Open(true);
@@ -224,6 +218,21 @@ TEST_F(BuildPhaseWindowTest, OrdinaryAndCreativeLevelsOfferTheirOwnRows) {
     EXPECT_FALSE(Shown(Find("SafeArea/BossCaption")));
 }
 
+TEST_F(BuildPhaseWindowTest, TheEnemyPictureRendersOnlyWhileTheWindowShows) {
+    Open(false, 3);
+    const engine::GameObject& picture = Find("SafeArea/EnemyPreview");
+    EXPECT_TRUE(Shown(picture));
+    EXPECT_EQ(picture.GetComponent<engine::RawImage>()->Texture(), preview->RenderTexture());
+    auto* previewCamera = preview->GetGameObject().GetComponent<engine::Camera>();
+    EXPECT_TRUE(previewCamera->Enabled());
+    InGameEvents::Trigger(GameEventType::LevelStartButtonPressed);
+    StepFrames(1);
+    EXPECT_FALSE(previewCamera->Enabled());
+    InGameEvents::Trigger(GameEventType::PlayerReachLastStartPos);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(previewCamera->Enabled()) << "the rebuild shows the boss to come";
+}
+
 TEST_F(BuildPhaseWindowTest, TheLevelCaptionCountsFromOneInTheCurrentLanguage) {
     for (const auto& [language, clearCount, expected] :
          std::vector<std::tuple<const char*, int, const char*>>{{"English", 4, "Level 5"},
@@ -231,10 +240,7 @@ TEST_F(BuildPhaseWindowTest, TheLevelCaptionCountsFromOneInTheCurrentLanguage) {
         ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
         Open(clearCount == 0, clearCount);
         EXPECT_EQ(Find("SafeArea/LevelCaption").GetComponent<engine::Text>()->GetText(), expected);
-        engine::Destroy(ui);
-        engine::Destroy(player);
-        engine::Destroy(&camera->GetGameObject());
-        StepFrames(1);
+        Close();
     }
 }
 

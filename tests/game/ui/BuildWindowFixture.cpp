@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/chopper/FieldSetter.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/TagName.h"
@@ -51,6 +52,13 @@ void BuildWindowTest::Open(bool tutorial, int clearCount) {
     chopper = body.GetComponentInChildren<game::Chopper>();
     chopper->SetOwner(game::ChopperOwner::Player);
 
+    engine::GameObject& previewObject = *engine::GameObject::Create("EnemyPreview");
+    previewObject.SetActive(false);
+    auto* previewCamera = previewObject.AddComponent<engine::Camera>();
+    preview = previewObject.AddComponent<game::EnemyPreview>();
+    EXPECT_TRUE(chopper_test::SetReference(*preview, "_renderCamera", previewCamera));
+    previewObject.SetActive(true);
+
     ui = engine::Instantiate(engine::Resources::Database().LoadTemplate("UI/UIManager"));
     manager = ui->GetComponent<game::UIManager>();
     window = ui->GetComponentInChildren<game::BuildPhaseWindow>();
@@ -58,6 +66,12 @@ void BuildWindowTest::Open(bool tutorial, int clearCount) {
     game::InGameEvents::Trigger(game::GameEventType::ChopperGenerated);
     game::InGameEvents::Trigger(game::GameEventType::StageLoaded);
     StepFrames(2);
+}
+
+void BuildWindowTest::Close() {
+    for (engine::GameObject* object : {ui, player, &camera->GetGameObject(), &preview->GetGameObject()})
+        engine::Destroy(object);
+    StepFrames(1);
 }
 
 Vector2 BuildWindowTest::ScreenOf(const Vector3& world) const {

@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
+#include "game/characters/EnemyPreview.h"
 #include "game/chopper/Chopper.h"
 #include "game/ui/BuildPhaseWindow.h"
 #include "game/ui/PlayingWindowHandler.h"
@@ -19,6 +20,7 @@ protected:
 
     // Lays out the scene and opens the build phase of a tutorial or an ordinary level.
     void Open(bool tutorial, int clearCount = 0);
+    void Close();  // takes it all down again, for a test that opens another level
 
     engine::Vector2 ScreenOf(const engine::Vector3& world) const;
     engine::Vector2 CentreOf(const engine::GameObject& uiElement) const;
@@ -44,6 +46,7 @@ protected:
     game::UIManager* manager = nullptr;
     game::BuildPhaseWindow* window = nullptr;
     game::PlayingWindowHandler* playing = nullptr;
+    game::EnemyPreview* preview = nullptr;  // the scene's, outside the window's template
 
 private:
     engine::Vector2 _finger{0.0f};

@@ -21,12 +21,6 @@ protected:
         engine::Screen::ClearSafeArea();
         BuildWindowTest::TearDown();
     }
-    void Close() {
-        engine::Destroy(ui);
-        engine::Destroy(player);
-        engine::Destroy(&camera->GetGameObject());
-        StepFrames(1);
-    }
     // Both windows fully shown, the build window with the tutorial's buttons and its reset.
     void OpenBoth() {
         Open(true);
