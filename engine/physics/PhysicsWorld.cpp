@@ -42,6 +42,16 @@ constexpr float JOINT_CFM = 1e-5f;
 
 PhysicsWorld::Impl* g_current = nullptr;  // the world of the running engine
 
+// Bullet fills pools for 4096 contact manifolds and collision algorithms at start-up, some
+// megabytes cleared before the first frame; a fight touches a few hundred. Past the pool,
+// Bullet takes them from the heap, so a smaller pool only saves the start.
+btDefaultCollisionConstructionInfo CollisionPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 bool ChildPairAllowed(const btCollisionShape* a, const btCollisionShape* b);
 
 }  // namespace
@@ -130,7 +140,7 @@ struct PhysicsWorld::Impl {
     }
 
     Engine& engine;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{CollisionPools()};
     Dispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
