@@ -203,7 +203,7 @@ def playing_window():
                          obj("Path", rect(size=(0, 0)),
                              children=[obj("Mark (%d)" % i, rect(pos=p, size=(0, 0))) for i, p in enumerate(diamond)]),
                          obj("Finger", rect(pos=diamond[0], size=(170, 170), pivot=(0.406, 0.94)), image("Finger")),
-                         caption("Caption", "Playing/DragToMove", 52, (0, -250), (900, 80))])
+                         caption("Caption", "Playing/DragToMove", 52, (0, -370), (900, 80))])
     notice = obj("StolenWeapon", rect(pos=(0, 380), size=(640, 640)),
                  children=[obj("Burst", rect(size=(620, 620)), image("RadialBurst", GOLD + "CC")),
                            obj("Tile", rect(size=(280, 280)), image("WeaponTile", preserve=False)),
