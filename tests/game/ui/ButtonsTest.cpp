@@ -25,7 +25,7 @@ protected:
         UiTest::TearDown();
     }
     // A 400 x 150 button in the middle of a 540 x 1170 screen, built as content would.
-    FunctionalButton& MakeButton(float scale, bool pulse, bool withLeftIcon) {
+    FunctionalButton& MakeButton(float scale, bool pulse, bool withLeftIcon, bool shine = false) {
         engine::GameObject& canvas = *engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::RectTransform>();
         canvas.AddComponent<engine::Canvas>();
@@ -51,6 +51,16 @@ protected:
         EXPECT_TRUE(SetReference(*button, "_leftImage", leftIcon));
         EXPECT_TRUE(SetReference(*button, "_loadingSprite", Sprite("Spinner")));
         EXPECT_TRUE(SetReference(*button, "_disableButtonSprite", Sprite("Disabled")));
+        if (shine) {
+            engine::GameObject& stripe = *engine::GameObject::Create("Shine");
+            stripe.GetTransform().SetParent(&object.GetTransform(), false);
+            stripeRect = stripe.AddComponent<engine::RectTransform>();
+            stripeRect->SetAnchoredPosition({-200, 0});
+            EXPECT_TRUE(SetField(*button, "_enableShine", true));
+            EXPECT_TRUE(SetField(*button, "_shineAnimDuration", 0.5f));
+            EXPECT_TRUE(SetField(*button, "_shineInterval", 1.0f));
+            EXPECT_TRUE(SetReference(*button, "_shineRectTransform", stripeRect));
+        }
         object.SetActive(true);
         return *button;
     }
@@ -63,6 +73,7 @@ protected:
     static float ScaleOf(const FunctionalButton& button) { return button.GetTransform().LocalScale().x; }
 
     std::map<std::string, std::unique_ptr<engine::Sprite>> sprites;
+    engine::RectTransform* stripeRect = nullptr;
     engine::CanvasGroup* group = nullptr;
     engine::Image* background = nullptr;
     engine::Image* leftIcon = nullptr;
@@ -120,6 +131,19 @@ TEST_F(ButtonsTest, ThePulseIsRelativeToTheAuthoredScaleAndStopRestoresIt) {
     still.StartAnimation();
     StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(ScaleOf(still), 1.0f) << "neither pulse nor shine: nothing moves";
+}
+
+TEST_F(ButtonsTest, TheShineCrossesToTheMirroredPlaceThenWaitsAtItsStart) {
+    FunctionalButton& button = MakeButton(1.0f, false, false, true);
+    button.StartAnimation();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(stripeRect->AnchoredPosition().x, 0.0f, 8.0f) << "linear";
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(stripeRect->AnchoredPosition().x, -200.0f) << "back at its start for the pause";
+    StepSeconds(1.0f);
+    EXPECT_GT(stripeRect->AnchoredPosition().x, -200.0f) << "the next pass";
+    button.StopAnimation();
+    EXPECT_FLOAT_EQ(stripeRect->AnchoredPosition().x, -200.0f);
 }
 
 TEST_F(ButtonsTest, TheLoadingStateSpinsTheLeftIconAndClearingItRestoresTheIcon) {
