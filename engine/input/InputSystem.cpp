@@ -134,6 +134,7 @@ void InputSystem::CancelAllTouches() {
 }
 
 void InputSystem::SetScript(InputScript script) {
+    _hasScript = true;
     _script = std::move(script);
     _scriptNext = 0;
 }

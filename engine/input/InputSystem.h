@@ -44,6 +44,7 @@ public:
     // Replays a script at its game times, as touches and as the left mouse button (the way
     // a touch screen drives the mouse too).
     void SetScript(InputScript script);
+    bool HasScript() const { return _hasScript; }  // a script was given, even an empty one
     bool ScriptFinished() const { return _scriptNext >= _script.events.size(); }
 
     void OnFrameBegin() override;
@@ -95,6 +96,7 @@ private:
     bool _mouseUp[MOUSE_BUTTON_COUNT] = {};
     bool _mouseChanged = false;  // a button changed in this frame; later mouse events wait
     InputScript _script;
+    bool _hasScript = false;
     size_t _scriptNext = 0;
     std::function<bool(int)> _pointerOverUi;
     std::vector<TextInput> _textQueue;

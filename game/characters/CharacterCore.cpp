@@ -72,10 +72,11 @@ void CharacterCore::GenerateChopper() {
     _chopper.Reset(instance->GetComponentInChildren<game::Chopper>());
 
     _chopper->SetOwner(ChopperOwner::Player);
-    const SaveData& data = SaveDataManager::Instance()->Data();
-    _chopper->SetCharSkin(data.CurrentCharSkinIndex());
-    _chopper->SetBodySkin(data.CurrentBodySkinIndex());
-    _chopper->SetCockpitSkin(data.CurrentCockpitSkinIndex());
+    // Scenes without the launch scene's save data (the sandbox) show the first skins.
+    SaveDataManager* save = SaveDataManager::Instance();
+    _chopper->SetCharSkin(save != nullptr ? save->Data().CurrentCharSkinIndex() : 0);
+    _chopper->SetBodySkin(save != nullptr ? save->Data().CurrentBodySkinIndex() : 0);
+    _chopper->SetCockpitSkin(save != nullptr ? save->Data().CurrentCockpitSkinIndex() : 0);
     InGameEvents::Trigger(GameEventType::CharSkinLoaded);
     InGameEvents::Trigger(GameEventType::ChopperGenerated);
 }
@@ -115,7 +116,8 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
             _isDead = true;
             break;
         case GameEventType::SkinChanged:
-            _chopper->SetCharSkin(SaveDataManager::Instance()->Data().CurrentCharSkinIndex());
+            if (SaveDataManager* save = SaveDataManager::Instance())
+                _chopper->SetCharSkin(save->Data().CurrentCharSkinIndex());
             InGameEvents::Trigger(GameEventType::CharSkinLoaded);
             break;
         default:

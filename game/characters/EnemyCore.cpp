@@ -93,7 +93,9 @@ void EnemyCore::GenerateChopper(bool isBoss) {
     const TemplateList* list = nullptr;
     if (isBoss) {
         list = creative ? &_bossChopperBodiesCreative : &_bossChopperBodies;
-        index = SaveDataManager::Instance()->Data().ClearCount() % static_cast<int>(list->size());
+        SaveDataManager* save = SaveDataManager::Instance();
+        const int count = static_cast<int>(list->size());
+        index = ((save != nullptr ? save->Data().ClearCount() : 0) % count + count) % count;
     } else {
         list = creative ? &_chopperBodiesCreative : &_chopperBodies;
         index = GameManager::IsTutorialLevel() ? 0 : engine::Random::Range(1, static_cast<int>(list->size()));

@@ -41,6 +41,7 @@ void EnemyMovement::StopMovementJob() {
 
 engine::Routine EnemyMovement::SelectNextAction() {
     while (true) {
+        ++_manoeuvreCount;
         switch (engine::Random::Range(0, 3)) {
             case 0:
                 co_await MoveToPlayerPos();

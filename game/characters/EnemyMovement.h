@@ -30,6 +30,7 @@ public:
     // Stops choosing; a manoeuvre under way runs on to its own end.
     void StopMovementJob();
     bool IsSelectingActions() const { return _selectNextActionRoutine.IsRunning(); }
+    int ManoeuvreCount() const { return _manoeuvreCount; }  // chosen since creation
 
     // The manoeuvres: each draws a speed factor and a duration (seconds counted in pushes
     // of STEP_SECONDS), then pushes until the count reaches it.
@@ -46,6 +47,7 @@ private:
     engine::Handle<engine::Rigidbody> _rb;
     engine::Handle<engine::Transform> _player;
     engine::RoutineHandle _selectNextActionRoutine;
+    int _manoeuvreCount = 0;
 };
 
 }  // namespace game

@@ -28,13 +28,12 @@ void RemoveFirstJoint(JointList& joints, const engine::HingeJoint* joint) {
     if (found != joints.end()) joints.erase(found);
 }
 
-// Scenes started without the launch scene (sandboxes, tests) have no catalog loaded; the
-// production record is then read directly.
+// The catalog is loaded at start-up, before any scene; a block made without it has no
+// health to start from.
 float ChopperBodyChip::FullHealth() {
     const CharacterSetting* setting = GameSetting::Character();
-    if (setting == nullptr) setting = CharacterSetting::Load();
     if (setting == nullptr)
-        throw engine::ContentError("settings/CharacterSetting.json: missing (body chip health)");
+        throw engine::ContentError("settings/CharacterSetting.json: not loaded (body chip health)");
     return setting->BodyChipHealth();
 }
 

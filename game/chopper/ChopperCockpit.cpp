@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "game/characters/EnemyCore.h"
 #include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
 #include "game/chopper/RagdollActivator.h"
@@ -18,13 +19,9 @@ namespace {
 constexpr engine::Vector3 RAGDOLL_FORCE{0.0f, 4.0f, 0.0f};
 
 // The dead enemy must not be found by tag any more; the enemy's own object carries it.
-void UntagEnemy(engine::Transform& from) {
-    for (engine::Transform* t = &from; t != nullptr; t = t->Parent()) {
-        if (t->GetGameObject().CompareTag(TagName::ENEMY)) {
-            t->GetGameObject().SetTag(std::string(TagName::UNTAGGED));
-            return;
-        }
-    }
+void UntagEnemy(const engine::GameObject& from) {
+    if (EnemyCore* enemy = from.GetComponentInParent<EnemyCore>())
+        enemy->GetGameObject().SetTag(std::string(TagName::UNTAGGED));
 }
 
 }  // namespace
@@ -77,7 +74,7 @@ void ChopperCockpit::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine ChopperCockpit::OnHit() {
-    if (_owner == ChopperOwner::Enemy) UntagEnemy(GetTransform());
+    if (_owner == ChopperOwner::Enemy) UntagEnemy(GetGameObject());
     _isHit = true;
     if (_collider) _collider->SetEnabled(false);
     if (_localGravity) _localGravity->SetUseGravity(true);

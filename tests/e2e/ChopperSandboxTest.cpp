@@ -1,4 +1,5 @@
-// The chopper sandbox fight, run for real: it ends by itself with exactly one pilot down.
+// The chopper sandbox fight, run for real: it ends by itself with exactly one pilot down,
+// the enemy having flown its own manoeuvres.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -20,9 +21,10 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
     const std::string dir = testing_support::MakeTempDir("chopper-sandbox");
     for (const char* seed : {"1", "7"}) {
         const std::string report = dir + "/report-" + seed + ".json";
+        const std::string data = dir + "/data-" + seed;  // a log of this run alone
         const auto result = testing_support::RunChopper({"--headless", "--no-render", "--scene",
                                                          "ChopperSandbox", "--seed", seed, "--report", report,
-                                                         "--data-dir", dir, "--game-seconds", "240"});
+                                                         "--data-dir", data, "--game-seconds", "240"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         std::ifstream file(report);
         std::stringstream stream;
@@ -33,6 +35,14 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
         std::smatch seconds;
         ASSERT_TRUE(std::regex_search(text, seconds, std::regex("\"gameSeconds\": ([0-9.]+)")));
         EXPECT_LT(std::stod(seconds[1]), 239.0) << "the driver quits after the death, not the time limit";
+        std::ifstream log(data + "/chopper.log");
+        std::stringstream logStream;
+        logStream << log.rdbuf();
+        const std::string logText = logStream.str();
+        std::smatch moves;
+        ASSERT_TRUE(std::regex_search(logText, moves, std::regex("the enemy made ([0-9]+) manoeuvres")))
+            << logText;
+        EXPECT_GE(std::stoi(moves[1]), 2) << "seed " << seed << ": the enemy flew its own moves";
         std::smatch fight;
         ASSERT_TRUE(std::regex_search(text, fight,
                                       std::regex("\"winner\": \"(Player|Enemy)\", \"seconds\": ([0-9.]+), "

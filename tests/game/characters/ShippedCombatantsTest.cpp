@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "game/camera/CameraRigController.h"
+#include "game/characters/EnemyPreview.h"
 #include "game/core/InGameEvents.h"
 #include "support/CombatantFixture.h"
 
@@ -57,6 +59,21 @@ TEST_F(ShippedCombatantsTest, BothSidesBuildArmAndHangFromTheirBodies) {
         EXPECT_LT(glm::length(offset), 1.0f) << combatant->Name() << " lost its chopper";
         EXPECT_FALSE(chopper->Cockpit()->IsHit()) << combatant->Name();
     }
+}
+
+TEST_F(ShippedCombatantsTest, TheRigStartsOnTheBuildViewOfTheProductionSet) {
+    GameObject& rigObject = Place("Camera/CameraRig", VECTOR3_ZERO);
+    const auto& rig = *rigObject.GetComponent<game::CameraRigController>();
+    ASSERT_NE(rig.BuildPhaseCam(), nullptr);
+    EXPECT_TRUE(rig.BuildPhaseCam()->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(rig.BuildPhaseCam()->GetTransform().IsChildOf(*rigObject.GetTransform().Find("Production")));
+    for (const VirtualCamera* cam : {rig.BattleCam(), rig.PlayerCam(), rig.EnemyCam()}) {
+        ASSERT_NE(cam, nullptr);
+        EXPECT_FALSE(cam->GetGameObject().ActiveSelf()) << cam->GetGameObject().Name();
+    }
+    const auto* preview = rigObject.GetComponentInChildren<game::EnemyPreview>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_NE(preview->RenderTexture(), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/Haptics.h"
+#include "game/characters/EnemyCore.h"
 #include "game/chopper/RagdollActivator.h"
 #include "game/core/InGameEvents.h"
 
@@ -114,6 +115,7 @@ TEST_F(CockpitTest, TheEnemyLosesItsTagBeforeEnemyDeathReachesAnyListener) {
     auto* witness = GameObject::Create("Witness")->AddComponent<DeathWitness>();
     GameObject* enemy = MakeCarrier({0.0f, 5.0f, 0.0f});
     enemy->SetTag("Enemy");
+    enemy->AddComponent<game::EnemyCore>();
     witness->watched = enemy;
     game::Chopper* chopper = MakeChopper(*enemy, {});
     chopper->SetOwner(ChopperOwner::Enemy);

@@ -8,6 +8,7 @@
 #include "game/chopper/LocalGravity.h"
 #include "game/chopper/RagdollActivator.h"
 #include "game/core/LayerNo.h"
+#include "game/settings/GameSetting.h"
 
 namespace chopper_test {
 
@@ -39,6 +40,7 @@ ParticleSystem* AddEffect(Transform& parent, const char* name) {
 
 void ChopperTest::SetUp() {
     EngineTest::SetUp();
+    game::GameSetting::LoadSettings();
     Haptics::ClearPlayed();
     for (const Color& color : {PLAYER_BLUE, ENEMY_RED}) {
         auto material = std::make_unique<Material>();

@@ -12,6 +12,7 @@
 #include "game/GameTypes.h"
 #include "game/chopper/Chopper.h"
 #include "game/chopper/ChopperWeapon.h"
+#include "game/settings/GameSetting.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         EngineOptions options;
         options.contentPath = std::string(CHOPPER_TEST_CONTENT_DIR) + "/../../content";
         _engine = CreateEngine(options);
+        game::GameSetting::LoadSettings();
     }
     void TearDown() override { _engine.reset(); }
 

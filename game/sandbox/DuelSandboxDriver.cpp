@@ -1,0 +1,143 @@
+#include "game/sandbox/DuelSandboxDriver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/ComponentExtensions.h"
+#include "game/core/GameManager.h"
+#include "game/core/InGameEvents.h"
+#include "game/input/InputManager.h"
+
+namespace game {
+
+namespace {
+
+engine::InputSystem* Input() {
+    return engine::Engine::Instance().GetSystem<engine::InputSystem>();
+}
+
+constexpr float PI = 3.14159265f;
+
+engine::Vector2 FingerBase() {
+    return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
+}
+
+}  // namespace
+
+void DuelSandboxDriver::VisitFields(engine::FieldVisitor& v) {
+    Field(v, "_player", _player);
+    Field(v, "_enemy", _enemy);
+    Field(v, "_enemyIsBoss", _enemyIsBoss);
+    Field(v, "_chaseDistance", _chaseDistance);
+    Field(v, "_closestChase", _closestChase);
+    Field(v, "_patience", _patience);
+    Field(v, "_closingSeconds", _closingSeconds);
+    Field(v, "_weaveHeight", _weaveHeight);
+    Field(v, "_weavePeriod", _weavePeriod);
+    Field(v, "_minAltitude", _minAltitude);
+    Field(v, "_maxAltitude", _maxAltitude);
+    Field(v, "_gain", _gain);
+    Field(v, "_damping", _damping);
+    Field(v, "_quitDelay", _quitDelay);
+}
+
+void DuelSandboxDriver::Awake() {
+    InGameEvents::Subscribe(this);
+    const engine::InputSystem* input = Input();
+    _steeredByScript = input != nullptr && input->HasScript();
+}
+
+void DuelSandboxDriver::OnDestroy() {
+    InGameEvents::Dispose(this);
+    GameManager::SetLevelStarted(false);
+}
+
+void DuelSandboxDriver::Start() {
+    StartCoroutine(BeginFight());
+}
+
+// The player builds its chopper before its first frame; the fight starts the frame after.
+engine::Routine DuelSandboxDriver::BeginFight() {
+    co_await engine::NextFrame();
+    if (!_player || !_enemy || _player->Chopper() == nullptr) co_return;
+    GameManager::SetLevelStarted(true);
+    InGameEvents::Trigger(GameEventType::LevelStartButtonPressed);
+    _enemy->StartSetup(_enemyIsBoss);
+    _enemy->StartAction();
+    _fighting = true;
+    _fightStart = engine::Time::GameTime();
+    InGameEvents::Trigger(GameEventType::PhaseStarted);
+}
+
+void DuelSandboxDriver::Update() {
+    if (_fighting && !_steeredByScript) Steer();
+}
+
+// A finger held at the screen's centre and dragged the way the player should go: towards
+// a point beside the enemy, within the altitudes, slowing as it gets there.
+void DuelSandboxDriver::Steer() {
+    engine::InputSystem* input = Input();
+    const InputManager* manager = InputManager::Instance();
+    const auto* body = _player ? _player->GetGameObject().GetComponent<engine::Rigidbody>() : nullptr;
+    if (input == nullptr || manager == nullptr || body == nullptr || !_enemy) return;
+
+    const float elapsed = engine::Time::GameTime() - _fightStart;
+    const float closing = std::clamp((elapsed - _patience) / _closingSeconds, 0.0f, 1.0f);
+    const float chase = _chaseDistance + (_closestChase - _chaseDistance) * closing;
+    const engine::Vector3 player = _player->GetTransform().Position();
+    const engine::Vector3 enemy = _enemy->GetTransform().Position();
+    // Weaving up and down as it closes in, so two choppers locked together still find
+    // each other's cockpits.
+    const float weave = _weaveHeight * closing * std::sin(elapsed * 2.0f * PI / _weavePeriod);
+    const engine::Vector2 goal{enemy.x - chase, std::clamp(enemy.y + weave, _minAltitude, _maxAltitude)};
+    engine::Vector2 push =
+        (goal - engine::Vector2(player)) * _gain - engine::Vector2(body->Velocity()) * _damping;
+    if (player.y < _minAltitude) push.y = std::max(push.y, 1.0f);  // out of the water's reach first
+    const float share = std::min(glm::length(push), 1.0f);
+    const engine::Vector2 base = FingerBase();
+    if (!_fingerDown) {
+        input->QueueMouseButton(0, true, base);
+        _fingerDown = true;
+        return;
+    }
+    const engine::Vector2 direction = share > 0.0f ? push / glm::length(push) : engine::Vector2(0.0f);
+    input->QueueMouseMove(base + direction * share * manager->DragMaxDistance());
+}
+
+void DuelSandboxDriver::Release() {
+    if (!_fingerDown) return;
+    if (engine::InputSystem* input = Input()) input->QueueMouseButton(0, false, FingerBase());
+    _fingerDown = false;
+}
+
+void DuelSandboxDriver::OnTriggerEvent(GameEventType eventType) {
+    if (eventType != GameEventType::PlayerDeath && eventType != GameEventType::EnemyDeath) return;
+    if (_deathSeen) return;
+    _deathSeen = true;
+    _fighting = false;
+    Release();
+    // As a phase ends: the segment stops and the survivor can no longer be killed.
+    if (_enemy) _enemy->StopAction();
+    for (Chopper* chopper : {_player ? _player->Chopper() : nullptr, _enemy ? _enemy->Chopper() : nullptr}) {
+        if (chopper == nullptr) continue;
+        if (chopper->Cockpit() != nullptr && !chopper->Cockpit()->IsHit())
+            chopper->Cockpit()->SetInvincible(true);
+        chopper->StopAllWeaponAction();
+    }
+    const EnemyMovement* movement = _enemy ? _enemy->GetGameObject().GetComponent<EnemyMovement>() : nullptr;
+    engine::Log::Info(fmt::format(
+        "ChopperSandbox: {} down after {:.1f} s of fighting; the enemy made {} manoeuvres",
+        eventType == GameEventType::PlayerDeath ? "Player" : "Enemy", engine::Time::GameTime() - _fightStart,
+        movement != nullptr ? movement->ManoeuvreCount() : 0));
+    ComponentExtensions::ExecWithDelay(*this, _quitDelay, [] { engine::Application::Quit(); });
+}
+
+}  // namespace game

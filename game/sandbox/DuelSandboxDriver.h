@@ -1,0 +1,59 @@
+#pragma once
+// Drives the designers' duel scene with the real combatants: once the player's chopper
+// exists it starts the fight as a phase start does (the player's blocks become physical,
+// the enemy is built, armed and set moving, PhaseStarted), and ends it at the first death
+// as a phase end does. The player is steered by the --input-script when one is given,
+// otherwise by a virtual finger that chases the enemy and keeps above the water; the
+// longer the fight lasts, the closer it chases, weaving up and down. The run quits a few seconds of game time
+// after the death, with a line in the log saying who won, when, and how the enemy moved.
+
+#include "engine/core/GameObject.h"
+#include "game/characters/CharacterCore.h"
+#include "game/characters/EnemyCore.h"
+#include "game/core/EventTypes.h"
+#include "game/core/IEventSubscribable.h"
+
+namespace game {
+
+class DuelSandboxDriver final : public engine::Component, public IEventSubscribable<GameEventType> {
+public:
+    CHOPPER_COMPONENT(DuelSandboxDriver)
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEvent(GameEventType eventType) override;
+
+    bool HasDeath() const { return _deathSeen; }
+    bool IsFighting() const { return _fighting; }
+    bool IsSteeredByScript() const { return _steeredByScript; }
+
+private:
+    engine::Routine BeginFight();
+    void Steer();
+    void Release();
+
+    engine::Handle<CharacterCore> _player;
+    engine::Handle<EnemyCore> _enemy;
+    bool _enemyIsBoss = true;       // a boss arms four of its mounts, a normal enemy two
+    float _chaseDistance = 6.0f;    // how far left of the enemy the player holds, guns facing it
+    float _closestChase = 1.5f;     // ... and how close it comes once patience runs out
+    float _patience = 40.0f;        // game seconds before the chase starts closing in
+    float _closingSeconds = 60.0f;  // from the chase distance to the closest
+    float _weaveHeight = 3.0f;      // up and down around the enemy's height, once closing in
+    float _weavePeriod = 6.0f;      // seconds
+    float _minAltitude = 3.0f;      // the water's surface is at 0
+    float _maxAltitude = 12.0f;
+    float _gain = 0.6f;       // share of full thrust per unit away from where it wants to be
+    float _damping = 0.25f;   // ... taken off per unit per second of speed
+    float _quitDelay = 3.0f;  // game seconds after the death
+
+    bool _fighting = false;
+    bool _deathSeen = false;
+    bool _steeredByScript = false;
+    bool _fingerDown = false;
+    float _fightStart = 0.0f;
+};
+
+}  // namespace game
