@@ -63,8 +63,8 @@ void ChopperSandboxDriver::Arm(Chopper& chopper, ChopperOwner owner, int charSki
 
 void ChopperSandboxDriver::FixedUpdate() {
     if (!_playerCarrier || !_enemyCarrier || _deathSeen) return;
-    Watch(_playerChopper.Get(), _playerTilt, _playerOffPlane);
-    Watch(_enemyChopper.Get(), _enemyTilt, _enemyOffPlane);
+    FightReport::Watch(_playerChopper.Get(), _playerTilt, _playerOffPlane);
+    FightReport::Watch(_enemyChopper.Get(), _enemyTilt, _enemyOffPlane);
     const float step = engine::Time::DeltaTime();
     const float elapsed = static_cast<float>(engine::Time::GameTime() - _startTime);
     engine::Vector3 player = _playerCarrier->Position();
@@ -106,42 +106,12 @@ void ChopperSandboxDriver::OnTriggerEvent(GameEventType eventType) {
     ComponentExtensions::ExecWithDelay(*this, _quitDelay, [] { engine::Application::Quit(); });
 }
 
-namespace {
-
-FightSide SideOf(const Chopper* chopper, AttackerType attacker) {
-    FightSide side;
-    side.tally = CombatLog::Of(attacker);
-    if (chopper == nullptr) return side;
-    for (const auto& chip : chopper->BodyChips()) {
-        if (!chip) continue;
-        ++side.blocks;
-        if (chip->CurrentHealth() <= 0.0f) ++side.blocksLost;
-    }
-    return side;
-}
-
-}  // namespace
-
-// How far the chopper leans and leaves the carriers' plane (z = 0); blocks that broke off
-// fall where they will and do not count.
-void ChopperSandboxDriver::Watch(const Chopper* chopper, float& maxTilt, float& maxOffPlane) const {
-    if (chopper == nullptr || chopper->Cockpit() == nullptr) return;
-    const engine::Transform& cockpit = chopper->Cockpit()->GetTransform();
-    const float upright = std::clamp(glm::dot(cockpit.Up(), engine::VECTOR3_UP), -1.0f, 1.0f);
-    maxTilt = std::max(maxTilt, std::acos(upright) * engine::RAD_TO_DEG);
-    maxOffPlane = std::max(maxOffPlane, std::abs(cockpit.Position().z));
-    for (const auto& chip : chopper->BodyChips()) {
-        if (chip && chip->CurrentHealth() > 0.0f)
-            maxOffPlane = std::max(maxOffPlane, std::abs(chip->GetTransform().Position().z));
-    }
-}
-
 void ChopperSandboxDriver::Report(ChopperOwner winner) {
     FightRecord record;
     record.winner = std::string(engine::EnumNames<ChopperOwner>::Get()[static_cast<size_t>(winner)]);
     record.seconds = engine::Time::GameTime() - _startTime;
-    record.player = SideOf(_playerChopper.Get(), AttackerType::Player);
-    record.enemy = SideOf(_enemyChopper.Get(), AttackerType::Enemy);
+    record.player = FightReport::SideOf(_playerChopper.Get(), AttackerType::Player);
+    record.enemy = FightReport::SideOf(_enemyChopper.Get(), AttackerType::Enemy);
     record.player.maxTilt = _playerTilt;
     record.player.maxOffPlane = _playerOffPlane;
     record.enemy.maxTilt = _enemyTilt;

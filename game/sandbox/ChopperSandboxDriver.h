@@ -28,7 +28,6 @@ public:
 private:
     void Arm(Chopper& chopper, ChopperOwner owner, int charSkin);
     void Report(ChopperOwner winner);
-    void Watch(const Chopper* chopper, float& maxTilt, float& maxOffPlane) const;
 
     struct Bob {
         float baseHeight = 0.0f;

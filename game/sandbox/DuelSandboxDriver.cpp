@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/input/InputManager.h"
+#include "game/sandbox/FightReport.h"
 
 namespace game {
 
@@ -61,7 +62,29 @@ void DuelSandboxDriver::OnDestroy() {
 }
 
 void DuelSandboxDriver::Start() {
+    CombatLog::Reset();
     StartCoroutine(BeginFight());
+}
+
+void DuelSandboxDriver::FixedUpdate() {
+    if (!_fighting) return;
+    FightReport::Watch(_player ? _player->Chopper() : nullptr, _playerTilt, _playerOffPlane);
+    FightReport::Watch(_enemy ? _enemy->Chopper() : nullptr, _enemyTilt, _enemyOffPlane);
+}
+
+void DuelSandboxDriver::Report(ChopperOwner winner) {
+    FightRecord record;
+    record.winner = std::string(engine::EnumNames<ChopperOwner>::Get()[static_cast<size_t>(winner)]);
+    record.seconds = engine::Time::GameTime() - _fightStart;
+    record.player = FightReport::SideOf(_player ? _player->Chopper() : nullptr, AttackerType::Player);
+    record.enemy = FightReport::SideOf(_enemy ? _enemy->Chopper() : nullptr, AttackerType::Enemy);
+    record.player.maxTilt = _playerTilt;
+    record.player.maxOffPlane = _playerOffPlane;
+    record.enemy.maxTilt = _enemyTilt;
+    record.enemy.maxOffPlane = _enemyOffPlane;
+    record.hazards = CombatLog::Of(AttackerType::Neutral);
+    record.killingWeapon = CombatLog::KillingWeapon();
+    FightReport::Add(std::move(record));
 }
 
 // The player builds its chopper before its first frame; the fight starts the frame after.
@@ -123,6 +146,7 @@ void DuelSandboxDriver::OnTriggerEvent(GameEventType eventType) {
     if (_deathSeen) return;
     _deathSeen = true;
     _fighting = false;
+    Report(eventType == GameEventType::PlayerDeath ? ChopperOwner::Enemy : ChopperOwner::Player);
     Release();
     // As a phase ends: the segment stops and the survivor can no longer be killed.
     if (_enemy) _enemy->StopAction();

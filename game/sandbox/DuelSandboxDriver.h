@@ -5,7 +5,8 @@
 // as a phase end does. The player is steered by the --input-script when one is given,
 // otherwise by a virtual finger that chases the enemy and keeps above the water; the
 // longer the fight lasts, the closer it chases, weaving up and down. The run quits a few seconds of game time
-// after the death, with a line in the log saying who won, when, and how the enemy moved.
+// after the death, with a line in the log saying who won, when, and how the enemy moved,
+// and the fight's record in FightReport.
 
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterCore.h"
@@ -22,6 +23,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;  // watches how the choppers hold up, for the report
     void OnDestroy() override;
     void OnTriggerEvent(GameEventType eventType) override;
 
@@ -33,6 +35,7 @@ private:
     engine::Routine BeginFight();
     void Steer();
     void Release();
+    void Report(ChopperOwner winner);
 
     engine::Handle<CharacterCore> _player;
     engine::Handle<EnemyCore> _enemy;
@@ -54,6 +57,10 @@ private:
     bool _steeredByScript = false;
     bool _fingerDown = false;
     float _fightStart = 0.0f;
+    float _playerTilt = 0.0f;
+    float _playerOffPlane = 0.0f;
+    float _enemyTilt = 0.0f;
+    float _enemyOffPlane = 0.0f;
 };
 
 }  // namespace game

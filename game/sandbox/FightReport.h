@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/chopper/Chopper.h"
 #include "game/chopper/CombatLog.h"
 
 namespace game {
@@ -28,6 +29,10 @@ struct FightRecord {
 
 class FightReport {
 public:
+    // One side's blocks and what its weapons did, as the fight stands now.
+    static FightSide SideOf(const Chopper* chopper, AttackerType attacker);
+    // Raises the records of how far the chopper leaned and left the fight's plane.
+    static void Watch(const Chopper* chopper, float& maxTilt, float& maxOffPlane);
     static void Add(FightRecord record) { Records().push_back(std::move(record)); }
     static const std::vector<FightRecord>& Fights() { return Records(); }
     static void Reset() { Records().clear(); }
