@@ -230,9 +230,16 @@ def ui_root():
                 "_screenMatchMode": "Expand"},
                {"type": "Canvas", "_sortingOrder": 10},
                {"type": "UIManager", "_buildPhaseWindow": ref("BuildPhaseWindow"),
-                "_playingWindow": ref("PlayingWindow")},
+                "_playingWindow": ref("PlayingWindow"), "_settingWindow": ref("SettingWindow"),
+                "_resultWindow": ref("ResultWindow"), "_failedWindow": ref("FailedWindow")},
+               # Later windows draw over earlier ones; tools/generate_end_windows.py writes the last five.
                children=[{"name": "BuildPhaseWindow", "template": "UI/BuildPhaseWindow"},
-                         {"name": "PlayingWindow", "template": "UI/PlayingWindow"}])
+                         {"name": "PlayingWindow", "template": "UI/PlayingWindow"},
+                         {"name": "ResultWindow", "template": "UI/ResultWindow"},
+                         {"name": "FailedWindow", "template": "UI/FailedWindow"},
+                         {"name": "TemplateResultWindow", "template": "UI/TemplateResultWindow"},
+                         {"name": "TemplateFailedWindow", "template": "UI/TemplateFailedWindow"},
+                         {"name": "SettingWindow", "template": "UI/SettingWindow"}])
 
 
 def weapon_attach_effect():

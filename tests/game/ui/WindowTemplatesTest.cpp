@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/InGameEvents.h"
 #include "game/ui/LocalizedText.h"
@@ -66,6 +67,9 @@ TEST_F(WindowTemplatesTest, EveryControlAndCaptionStaysInsideTheSafeAreaFromNine
             parts.push_back(&text->GetGameObject());
         ASSERT_GE(parts.size(), 12u);
         for (const engine::GameObject* part : parts) {
+            // The windows still hidden wait out of place for their entry; EndWindowsTest
+            // checks them as they are shown.
+            if (engine::GroupAlpha(*part) == 0.0f) continue;
             engine::Vector3 corners[4];
             part->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
             EXPECT_GE(corners[0].x, safe.x - 0.5f) << height << " " << part->Name();

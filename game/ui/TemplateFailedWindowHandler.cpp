@@ -1,0 +1,50 @@
+#include "game/ui/TemplateFailedWindowHandler.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/GameManager.h"
+#include "game/settings/GameSetting.h"
+
+namespace game {
+
+using engine::Tweens;
+using engine::UiTweens;
+
+float TemplateFailedWindowHandler::HeaderSettle() {
+    return GameSetting::General()->IsCreative() ? HEADER_SETTLE_CREATIVE : HEADER_SETTLE;
+}
+
+void TemplateFailedWindowHandler::Start() {
+    if (_headerImageRect) _headerImageRect->SetAnchoredPositionY(_headerImageRect->RectHeight());
+    if (_titleImage) {
+        _titleImage->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        _titleImage->GetTransform().SetLocalScale(engine::Vector3(2.0f));
+    }
+    if (_retryButtonCanvasGroup) _retryButtonCanvasGroup->SetAlpha(0.0f);
+}
+
+void TemplateFailedWindowHandler::WindowWillAppear() {
+    StartCoroutine(Enter());
+}
+
+engine::Routine TemplateFailedWindowHandler::Enter() {
+    if (_headerImageRect) {
+        const float y = _headerImageRect->AnchoredPosition().y;
+        UiTweens::AnchorPosY(*_headerImageRect, y - y * HeaderSettle(), HEADER_SECONDS)
+            .SetEase(engine::Ease::OutBack);
+    }
+    co_await engine::Wait(TITLE_WAIT);
+    if (_titleImage) {
+        Tweens::Scale(_titleImage->GetTransform(), 1.0f, TITLE_SCALE_SECONDS)
+            .SetEase(engine::Ease::OutBounce);
+        Tweens::ColorTo(*_titleImage, engine::Color(1.0f), FADE_SECONDS).SetEase(engine::Ease::Linear);
+    }
+    if (_retryButtonCanvasGroup)
+        Tweens::Fade(*_retryButtonCanvasGroup, 1.0f, FADE_SECONDS).SetEase(engine::Ease::Linear);
+}
+
+void TemplateFailedWindowHandler::OnClickRetryButton() {
+    GameManager::ReloadMainScene();
+}
+
+}  // namespace game
