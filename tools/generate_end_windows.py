@@ -151,7 +151,7 @@ def template_result_window():
 
 def switch_row(name, key, y, method):
     return obj(name, rect(pos=(0, y), size=(700, 150)),
-               children=[caption("Label", key, 60, (-130, 0), (420, 100), INK),
+               children=[obj("Label", rect(pos=(-130, 0), size=(420, 100)), text(60, INK), term(key)),
                          obj("Switch", rect(pos=(220, 0), size=(220, 120)), image("SwitchOn", raycast=True),
                              button(".", method))])
 
