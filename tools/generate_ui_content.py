@@ -224,22 +224,25 @@ def playing_window():
     return window_root("PlayingWindow", "PlayingWindow", dict({"type": "PlayingWindowHandler"}, **fields), children)
 
 
+# The windows under the UI root, in drawing order, with the UIManager field that names each
+# managed one (the end windows and the settings popup are tools/generate_end_windows.py's).
+WINDOWS = [("BuildPhaseWindow", "_buildPhaseWindow"), ("PlayingWindow", "_playingWindow"),
+           ("ResultWindow", "_resultWindow"), ("FailedWindow", "_failedWindow"),
+           ("TemplateResultWindow", None), ("TemplateFailedWindow", None),
+           ("SettingWindow", "_settingWindow")]
+MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_resultWindow", "_failedWindow"]
+
+
 def ui_root():
+    named = {field: name for name, field in WINDOWS if field}
+    manager = {"type": "UIManager"}
+    for field in MANAGER_FIELDS:
+        manager[field] = ref(named[field])
     return obj("UI", rect(size=(1080, 2340)),
                {"type": "CanvasScaler", "_uiScaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 2340],
                 "_screenMatchMode": "Expand"},
-               {"type": "Canvas", "_sortingOrder": 10},
-               {"type": "UIManager", "_buildPhaseWindow": ref("BuildPhaseWindow"),
-                "_playingWindow": ref("PlayingWindow"), "_settingWindow": ref("SettingWindow"),
-                "_resultWindow": ref("ResultWindow"), "_failedWindow": ref("FailedWindow")},
-               # Later windows draw over earlier ones; tools/generate_end_windows.py writes the last five.
-               children=[{"name": "BuildPhaseWindow", "template": "UI/BuildPhaseWindow"},
-                         {"name": "PlayingWindow", "template": "UI/PlayingWindow"},
-                         {"name": "ResultWindow", "template": "UI/ResultWindow"},
-                         {"name": "FailedWindow", "template": "UI/FailedWindow"},
-                         {"name": "TemplateResultWindow", "template": "UI/TemplateResultWindow"},
-                         {"name": "TemplateFailedWindow", "template": "UI/TemplateFailedWindow"},
-                         {"name": "SettingWindow", "template": "UI/SettingWindow"}])
+               {"type": "Canvas", "_sortingOrder": 10}, manager,
+               children=[{"name": name, "template": "UI/" + name} for name, _ in WINDOWS])
 
 
 def weapon_attach_effect():
