@@ -160,20 +160,11 @@ def coin_row(name, points):
     return group(name, [{"name": "Coin %d" % i, "template": "Stage/Coin", "position": r(p)} for i, p in enumerate(points)])
 
 
-def enemy(boss):
-    return {
-        "name": "Enemy", "tag": "Enemy", "layer": LAYER_ENEMY, "active": False,
-        "position": [SEGMENT_WIDTH - 6.0, FIGHT_HEIGHT, 0],
-        "components": [
-            {"type": "Rigidbody", "_isKinematic": False, "_useGravity": False, "_mass": 2.0, "_drag": 2.0,
-             "_angularDrag": 5.0, "_constraints": 8 + 16 + 32 + 64},
-            {"type": "EnemyCore",
-             "_chopperBodies": [res("Choppers/EnemyTutorial"), res("Choppers/Enemy1"), res("Choppers/Enemy2")],
-             "_chopperBodiesCreative": [res("Choppers/EnemyTutorial"), res("Choppers/Enemy1"), res("Choppers/Enemy2")],
-             "_bossChopperBodies": [res("Choppers/Boss1"), res("Choppers/Boss2")],
-             "_bossChopperBodiesCreative": [res("Choppers/Boss1"), res("Choppers/Boss2")]},
-            {"type": "EnemyMovement", "_waterCollider": ref("WaterDamageArea")},
-        ]}
+def enemy():
+    # The combatants' enemy, pointed at this segment's water so its random moves stay clear of it.
+    return {"name": "Enemy", "template": "Characters/Enemy", "active": False,
+            "position": [SEGMENT_WIDTH - 6.0, FIGHT_HEIGHT, 0],
+            "components": [{"type": "EnemyMovement", "_waterCollider": ref("WaterDamageArea")}]}
 
 
 def segment(name, boss, coins, buoys, seed):
@@ -188,7 +179,7 @@ def segment(name, boss, coins, buoys, seed):
                         {"type": "DamageArea", "_damage": 100, "_collider": ref("WaterDamageArea"),
                          "Attacker": "Neutral"}]},
         {"name": "PlayerStartPos", "position": [6.0, FIGHT_HEIGHT, 0]},
-        enemy(boss),
+        enemy(),
         stands("Stands", M["seat"], M["frame"], SEGMENT_WIDTH, rng, 0.75 if boss else 0.6),
         coin_row("Coins", coins),
         group("Buoys", [mesh("Buoy %d" % i, "Sphere", M["buoy"], position=[x, 0.05, z], scale=[0.7, 0.45, 0.7])
@@ -343,7 +334,7 @@ def tiles(name, mat, x0, x1, top, z0, z1, depth=1.6, size=16.0):
 
 
 def water():
-    write("Stage/Water", group("Water", tiles("Tile", "ChopperWater", STAGE_FROM - 24, STAGE_TO + 24, 0.0, -16, 48, depth=4)))
+    write("Stage/Water", group("Water", tiles("Tile", "ChopperWater", STAGE_FROM - 24, STAGE_TO + 24, 0.0, -64, 48, depth=4)))
 
 
 def biomes():

@@ -86,6 +86,7 @@ void GameManager::OnTriggerEvent(SystemEventType eventType) {
 }
 
 void GameManager::LoadStage() {
+    if (_phaseManager) _phaseManager->Setup();
     InGameEvents::Trigger(GameEventType::StageLoaded);
     ComponentExtensions::ExecWithDelay(*this, CURTAIN_HIDE_DELAY,
                                        [] { LoadingWindow::Instance()->Hide(CURTAIN_FADE_SECONDS); });

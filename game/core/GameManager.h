@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
+#include "game/stage/BattlePhaseManager.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ class GameManager final : public engine::Component,
                           public IEventSubscribable<SystemEventType> {
 public:
     CHOPPER_COMPONENT(GameManager)
+    void VisitFields(engine::FieldVisitor& v) override { Field(v, "_phaseManager", _phaseManager); }
 
     static constexpr float CURTAIN_HIDE_DELAY = 0.5f;
     static constexpr float CURTAIN_FADE_SECONDS = 0.3f;
@@ -40,6 +42,8 @@ public:
 private:
     void LoadStage();
     void ClearLevel();
+
+    engine::Handle<BattlePhaseManager> _phaseManager;  // the scene's stage; none in a bare test scene
 
     inline static bool _isRuntimeDebugEnabled = false;
     inline static bool _levelStarted = false;
