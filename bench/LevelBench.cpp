@@ -25,7 +25,7 @@ using namespace engine;
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr double MAX_GAME_SECONDS = 120.0;
 constexpr double AFTER_FINISH_SECONDS = 1.0;
-constexpr uint32_t SEED = 6;
+constexpr uint32_t SEED = 1;
 
 double PeakMemoryMegabytes() {
     rusage usage{};

@@ -46,7 +46,7 @@ TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltAndCleared) {
         engine::SaveStore(dataDir + "/" + engine::SaveStore::FILE_NAME).Save("SaveData", progress);
     }
     const std::string report = dataDir + "/report.json";
-    const auto run = RunChopper({"--headless", "--no-render", "--seed", "6", "--data-dir", dataDir,
+    const auto run = RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", dataDir,
                                  "--input-script", SCRIPT, "--game-seconds", "60", "--report", report});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = testing_support::ReadTextFile(report);
