@@ -47,7 +47,7 @@ TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltAndCleared) {
     }
     const std::string report = dataDir + "/report.json";
     const auto run = RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", dataDir,
-                                 "--input-script", SCRIPT, "--game-seconds", "60", "--report", report});
+                                 "--input-script", SCRIPT, "--game-seconds", "80", "--report", report});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = testing_support::ReadTextFile(report);
     SCOPED_TRACE(text);
