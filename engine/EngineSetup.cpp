@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/MaterialLoader.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -67,6 +68,8 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     engine->AddSystem<SaveStore>((data / SaveStore::FILE_NAME).string());
     engine->AddSystem<Analytics>((data / Analytics::FILE_NAME).string());
     engine->AddSystem<Haptics>(!options.headless);
+    engine->AddSystem<Audio>(!options.headless,
+                             (std::filesystem::path(options.contentPath) / "sounds").string());
     engine->AddSystem<Localization>(options.contentPath);
     engine->AddSystem<QualitySettings>();
     engine->AddSystem<VcamSystem>();

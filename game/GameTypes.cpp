@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/audio/AudioTypes.h"
 #include "game/camera/CameraTypes.h"
 #include "game/characters/CharacterTypes.h"
 #include "game/chopper/ChopperTypes.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterLevelTypes(registry);
     RegisterStageTypes(registry);
     RegisterWindowTypes(registry);
+    RegisterAudioTypes(registry);
 }
 
 }  // namespace game

@@ -241,7 +241,7 @@ def ui_root():
     return obj("UI", rect(size=(1080, 2340)),
                {"type": "CanvasScaler", "_uiScaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 2340],
                 "_screenMatchMode": "Expand"},
-               {"type": "Canvas", "_sortingOrder": 10}, manager,
+               {"type": "Canvas", "_sortingOrder": 10}, manager, {"type": "GameSounds"},
                children=[{"name": name, "template": "UI/" + name} for name, _ in WINDOWS])
 
 

@@ -2,6 +2,17 @@
 
 namespace engine {
 
+namespace {
+std::function<void()>& AnyPressListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+}  // namespace
+
+void Button::SetAnyPressListener(std::function<void()> listener) {
+    AnyPressListener() = std::move(listener);
+}
+
 void Button::Awake() {
     Selectable::Awake();
     CheckUiCalls(_onClick, *this, "_onClick");
@@ -13,6 +24,7 @@ void Button::OnPointerClick(PointerEventData&) {
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (AnyPressListener()) AnyPressListener()();
     InvokeUiCalls(_onClick, *this);
     _onClickEvent.Invoke();
 }

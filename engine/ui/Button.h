@@ -2,6 +2,8 @@
 // A button: a click (press and release over it) while it is interactable runs its
 // authored calls, then its listeners.
 
+#include <functional>
+
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiCall.h"
 #include "engine/ui/UiEvent.h"
@@ -20,6 +22,10 @@ public:
     UiEvent<>& OnClick() { return _onClickEvent; }
     void OnPointerClick(PointerEventData& data) override;
     void Press();  // as a click, when active and interactable
+
+    // Told of every press of any button, before its calls (a click sound). One listener;
+    // set it to null to stop.
+    static void SetAnyPressListener(std::function<void()> listener);
 
 private:
     UiCalls _onClick;

@@ -5,6 +5,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/Haptics.h"
+#include "game/audio/GameSounds.h"
 #include "game/chopper/BlockHinge.h"
 #include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
@@ -67,6 +68,7 @@ void ChopperBodyChip::ApplyDamage(float damage) {
     _currentHealth = std::max(0.0f, _currentHealth - damage);
     if (_hitEffect) _hitEffect->Play();
     engine::Haptics::LightImpact();
+    GameSounds::Play(GameSound::BulletHit);
     if (_currentHealth == 0.0f) DestroyChip();
     Tint();
 }
@@ -84,6 +86,7 @@ void ChopperBodyChip::DestroyChip() {
     if (_collider) _collider->SetEnabled(false);
     if (_destroyEffect) _destroyEffect->Play();
     engine::Haptics::MediumImpact();
+    GameSounds::Play(GameSound::BlockBreak);
 
     // Neighbours hinged themselves to this block too: drop their joint to it and let them
     // sag. The cockpit keeps no joint list and is left alone.

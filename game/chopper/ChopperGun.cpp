@@ -1,6 +1,7 @@
 #include "game/chopper/ChopperGun.h"
 
 #include "engine/core/Random.h"
+#include "game/audio/GameSounds.h"
 #include "game/chopper/DamageArea.h"
 #include "game/chopper/IChopperGunBullet.h"
 #include "game/core/InGameEvents.h"
@@ -64,6 +65,7 @@ void ChopperGun::FireOne(bool isPreview) {
         area->SetWeaponName(std::string(AttachmentTypeName(AttachmentType())));
     shot->SetOwner(Owner());
     shot->Fire(muzzle.direction, _bulletThrust, isPreview ? PreviewLifetime() : ACTION_LIFETIME);
+    if (!isPreview) GameSounds::Play(GameSound::GunShot);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/FailedWindowHandler.h"
 
 #include "engine/ui/UiTweens.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void FailedWindowHandler::Start() {
 }
 
 void FailedWindowHandler::WindowWillAppear() {
+    GameSounds::Play(GameSound::LevelLost);
     if (_headerAreaRect) {
         const float y = _headerAreaRect->AnchoredPosition().y;
         UiTweens::AnchorPosY(*_headerAreaRect, y - HEADER_SETTLE * y, HEADER_SECONDS)

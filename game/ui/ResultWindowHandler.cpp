@@ -8,6 +8,7 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/save/SaveDataManager.h"
@@ -80,6 +81,7 @@ void ResultWindowHandler::OnFinishedEndGame(int coinMultiplier) {
 }
 
 void ResultWindowHandler::WindowWillAppear() {
+    GameSounds::Play(GameSound::LevelCleared);
     StartCoroutine(AnimateViews());
 }
 
@@ -158,6 +160,7 @@ engine::Routine ResultWindowHandler::ShowCoinCollectUI(int value, std::function<
                     if (counter) counter->RippleView();
                     if (handle) handle->SetActive(false);
                     engine::Haptics::LightImpact();
+                    GameSounds::Play(GameSound::CoinLanding);
                     if (++*landed == expected && *done) (*done)();
                 });
         }

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "UiFixture.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Screen.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
@@ -16,6 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/audio/GameSounds.h"
+#include "game/audio/SoundSetting.h"
 #include "game/chopper/FieldSetter.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/LoadingWindow.h"
@@ -443,4 +447,43 @@ TEST_F(EndWindowsTest, AFixedScaleObjectKeepsItsWorldSizeWhileItsParentGrows) {
         EXPECT_NEAR(child.GetTransform().LossyScale().x, 0.5f, 1e-4f) << "frame " << frame;
     }
 }
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// ---- Sounds.
+
+TEST_F(EndWindowsTest, TheSoundSwitchMutesTheGameAndHeadlessRunsDropSoundsQuietly) {
+    OpenUi();
+    SaveData& data = SaveDataManager::Instance()->Data();
+    manager->SetWindowVisible(WindowType::Setting, true, 0.0f, 0.0f);
+    StepSeconds(0.5f);
+    const int dropped = engine::Audio::DroppedCount();
+    Tap("SettingWindow/SafeArea/Popup/Sound/Switch");  // a click, then the switch goes off
+    EXPECT_FALSE(data.SoundsEnabled());
+    EXPECT_EQ(engine::Audio::DroppedCount(), dropped + 1)
+        << "the click was asked for, then dropped: no device";
+    for (const GameSound sound : {GameSound::GunShot, GameSound::CoinLanding, GameSound::LevelLost})
+        GameSounds::Play(sound);
+    Tap("SettingWindow/SafeArea/Popup/Vibration/Switch");
+    EXPECT_EQ(engine::Audio::DroppedCount(), dropped + 1) << "with the switch off nothing is asked for";
+    EXPECT_EQ(engine::Audio::PlayedCount(), 0);
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(EndWindowsTest, EveryMomentOfTheShippedSoundMapHasItsFile) {
+    const auto* map = SoundSetting::Load();
+    ASSERT_NE(map, nullptr);
+    for (const GameSound sound :
+         {GameSound::GunShot, GameSound::BulletHit, GameSound::BlockBreak, GameSound::CockpitHit,
+          GameSound::CoinLanding, GameSound::ButtonPress, GameSound::LevelCleared, GameSound::LevelLost}) {
+        const std::string path =
+            std::string(CHOPPER_SOURCE_CONTENT_DIR) + "/sounds/" + map->ClipOf(sound) + ".wav";
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+        EXPECT_LT(std::filesystem::file_size(path), 64u * 1024u) << path << ": effects stay small";
+    }
+}
+
 }  // namespace
