@@ -36,6 +36,16 @@ protected:
         engine::SaveStore(dataDir + "/" + engine::SaveStore::FILE_NAME).Load("SaveData", stored);
         return stored.ClearCount();
     }
+    void StoreClearCount(int32_t clearCount) {
+        game::SaveData progress;
+        progress.SetClearCount(clearCount);
+        engine::SaveStore(dataDir + "/" + engine::SaveStore::FILE_NAME).Save("SaveData", progress);
+    }
+    game::SaveData Stored() {
+        game::SaveData stored;
+        engine::SaveStore(dataDir + "/" + engine::SaveStore::FILE_NAME).Load("SaveData", stored);
+        return stored;
+    }
     std::string dataDir;
 };
 
@@ -60,6 +70,24 @@ TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltAndCleared) {
     EXPECT_EQ(EventCount(text, "LastPhaseEnded"), 1);
     EXPECT_EQ(EventCount(text, "PlayerReachLevelFinishPos"), 1);
     EXPECT_EQ(StoredClearCount(), 2) << "one more cleared level";
+}
+
+// The result window's next-level button (540x1170, pixels from the bottom-left), pressed
+// once the window has shown: the coins fly, the save is written and the next level loads.
+TEST_F(LevelRunTest, TheResultWindowPaysTheRewardAndLoadsTheNextLevel) {
+    StoreClearCount(1);
+    const std::string script = dataDir + "/touches.txt";
+    std::ofstream(script) << testing_support::ReadTextFile(SCRIPT) << "77.0 down 270 160\n77.1 up 270 160\n";
+    const std::string report = dataDir + "/report.json";
+    const auto run = RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", dataDir,
+                                 "--input-script", script, "--game-seconds", "82", "--report", report});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = testing_support::ReadTextFile(report);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(EventCount(text, "LastPhaseEnded"), 1);
+    EXPECT_EQ(EventCount(text, "StageLoaded"), 2) << "the next level was loaded";
+    EXPECT_EQ(Stored().ClearCount(), 2);
+    EXPECT_GE(Stored().StoredCoin(), 50) << "the level's reward";
 }
 
 }  // namespace
