@@ -90,4 +90,26 @@ TEST_F(LevelRunTest, TheResultWindowPaysTheRewardAndLoadsTheNextLevel) {
     EXPECT_GE(Stored().StoredCoin(), 50) << "the level's reward";
 }
 
+// One gun placed, start, then the finger drags the chopper down into the water: the pilot
+// is lost, and the failed window's retry (where the result window's button sits) loads the
+// same level again.
+TEST_F(LevelRunTest, ALostPilotsRetryReplaysTheSameLevel) {
+    StoreClearCount(1);
+    const std::string script = dataDir + "/touches.txt";
+    std::ofstream(script) << "1.00 down 270 280\n1.08 move 280 349\n1.16 move 291 418\n1.24 move 301 487\n"
+                             "1.32 move 312 556\n1.40 move 322 625\n1.48 move 333 695\n1.68 up 333 695\n"
+                             "3.40 down 270 125\n3.50 up 270 125\n"
+                             "4.50 down 270 700\n4.60 move 270 600\n4.70 move 270 450\n4.80 move 270 300\n"
+                             "20.0 up 270 300\n22.0 down 270 160\n22.1 up 270 160\n";
+    const std::string report = dataDir + "/report.json";
+    const auto run = RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", dataDir,
+                                 "--input-script", script, "--game-seconds", "25", "--report", report});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string text = testing_support::ReadTextFile(report);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(EventCount(text, "PlayerDeath"), 1);
+    EXPECT_EQ(EventCount(text, "StageLoaded"), 2) << "the level was loaded again";
+    EXPECT_EQ(Stored().ClearCount(), 1) << "the same level";
+}
+
 }  // namespace
