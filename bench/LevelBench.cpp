@@ -1,11 +1,9 @@
-// A whole level, headless without rendering, from launch to the finish, played by the
-// end-to-end test's input script: wall time, game seconds per wall-clock second and the
-// process's peak memory. (The reload after the finish waits for the result window; the
-// run stops one second after the player reaches the finish.)
+// A whole level, headless without rendering, from launch to the reload after the finish,
+// played by the end-to-end test's input script: wall time, game seconds per wall-clock
+// second and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -24,7 +22,6 @@ using namespace engine;
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr double MAX_GAME_SECONDS = 120.0;
-constexpr double AFTER_FINISH_SECONDS = 1.0;
 constexpr uint32_t SEED = 1;
 
 double PeakMemoryMegabytes() {
@@ -59,13 +56,9 @@ void BM_WholeLevel(benchmark::State& state) {
         RunStartupHooks();
         engine->GetSystem<InputSystem>()->SetScript(script);
         engine->LoadSceneNow("Launch");
-        double finishedAt = MAX_GAME_SECONDS;
-        while (engine->GetTime().time < std::min(MAX_GAME_SECONDS, finishedAt + AFTER_FINISH_SECONDS)) {
+        while (game::InGameEvents::RaiseCount(game::GameEventType::StageLoaded) < 2 &&
+               engine->GetTime().time < MAX_GAME_SECONDS)
             engine->Frame(FRAME_SECONDS);
-            if (finishedAt == MAX_GAME_SECONDS &&
-                game::InGameEvents::RaiseCount(game::GameEventType::PlayerReachLevelFinishPos) > 0)
-                finishedAt = engine->GetTime().time;
-        }
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += engine->GetTime().time;
         cleared += game::InGameEvents::RaiseCount(game::GameEventType::PlayerReachLevelFinishPos);

@@ -1,9 +1,8 @@
 // A whole level, headless, played through the real windows by an input script: the
 // weapons dragged onto the chopper on the build window, the start button, steering
-// through both phases with the rebuild between them, and the finish. The run starts on
-// the second level (the first with a rebuild) from a stored record. The scene has no
-// result window yet, so nothing reloads after the finish: the cleared level reaches the
-// store when the run quits.
+// through both phases with the rebuild between them, the finish, and the result window's
+// Continue button, which reloads the main scene for the next level. The run starts on the
+// second level (the first with a rebuild) from a stored record.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -49,7 +48,7 @@ protected:
     std::string dataDir;
 };
 
-TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltAndCleared) {
+TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltClearedAndReloaded) {
     {
         game::SaveData progress;
         progress.SetClearCount(1);
@@ -61,7 +60,7 @@ TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltAndCleared) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = testing_support::ReadTextFile(report);
     SCOPED_TRACE(text);
-    EXPECT_EQ(EventCount(text, "StageLoaded"), 1);
+    EXPECT_EQ(EventCount(text, "StageLoaded"), 2) << "the level and the reload after its finish";
     EXPECT_EQ(EventCount(text, "LevelStartButtonPressed"), 2) << "the build and the rebuild";
     EXPECT_EQ(EventCount(text, "PhaseStarted"), 2);
     EXPECT_EQ(EventCount(text, "EnemyDeath"), 2);
@@ -69,7 +68,7 @@ TEST_F(LevelRunTest, TheSecondLevelIsBuiltFoughtRebuiltAndCleared) {
     EXPECT_EQ(EventCount(text, "PlayerReachLastStartPos"), 1);
     EXPECT_EQ(EventCount(text, "LastPhaseEnded"), 1);
     EXPECT_EQ(EventCount(text, "PlayerReachLevelFinishPos"), 1);
-    EXPECT_EQ(StoredClearCount(), 2) << "one more cleared level";
+    EXPECT_EQ(StoredClearCount(), 2) << "one more cleared level, saved by the reload";
 }
 
 // The result window's next-level button (540x1170, pixels from the bottom-left), pressed
