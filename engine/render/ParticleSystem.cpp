@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/services/QualitySettings.h"
 
 namespace engine {
 
@@ -147,6 +148,10 @@ void ParticleSystem::Step(float seconds) {
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!_playing) return;
 
+    // Lower quality levels emit a share of every burst and of the rate: fewer sparks to
+    // draw, the same effects.
+    const QualityLevel* quality = QualitySettings::Applied();
+    const float share = quality != nullptr ? std::clamp(quality->particleShare, 0.0f, 1.0f) : 1.0f;
     float remaining = seconds;
     do {
         if (!_looping && _cycleTime >= _duration) break;
@@ -154,10 +159,12 @@ void ParticleSystem::Step(float seconds) {
         const float slice = std::min(remaining, std::max(cycleEnd, 0.0f));
         const float sliceEnd = _cycleTime + slice;
         while (_nextBurst < _bursts.size() && _bursts[_nextBurst]._time <= sliceEnd) {
-            Emit(_bursts[_nextBurst]._count);
+            const int burst = _bursts[_nextBurst]._count;
+            Emit(burst > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(burst) * share)))
+                           : 0);
             ++_nextBurst;
         }
-        _emitCarry += _rateOverTime * slice;
+        _emitCarry += _rateOverTime * share * slice;
         const int count = static_cast<int>(_emitCarry);
         _emitCarry -= static_cast<float>(count);
         Emit(count);

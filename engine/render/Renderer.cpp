@@ -25,10 +25,12 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneBuffer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SurfacePrograms.h"
 #include "engine/render/SurfaceState.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/services/QualitySettings.h"
 
 namespace engine {
 
@@ -116,6 +118,7 @@ Renderer::Renderer(const WindowOptions& options) : _window(std::make_unique<Wind
     const DriverAllocations driver;
     _cache = std::make_unique<GpuCache>();
     _surfaces = std::make_unique<SurfacePrograms>();
+    _sceneBuffer = std::make_unique<SceneBuffer>();
     _outlineProgram =
         std::make_unique<GlProgram>("OutlineHighlight", shaders::OUTLINE_VERTEX, shaders::SOLID_FRAGMENT);
     _skyProgram = std::make_unique<GlProgram>("Skybox/Gradient", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT);
@@ -147,6 +150,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(4, buffers);
     _particleTexture.reset();
     _surfaces.reset();
+    _sceneBuffer.reset();
     _outlineProgram.reset();
     _skyProgram.reset();
     _uiProgram.reset();
@@ -193,11 +197,20 @@ void Renderer::OnRender() {
     _stats = {};
     CollectProviders();
     const FrameScene scene = FrameScene::Collect(Engine::Instance());
+    const QualityLevel* quality = QualitySettings::Applied();
+    _drawsToSceneBuffer =
+        quality != nullptr &&
+        _sceneBuffer->Prepare(Screen::Width(), Screen::Height(), quality->renderScale, quality->antiAliasing);
+    bool screenDrawn = false;
     for (const Camera* camera : Camera::AllCameras()) {
         RenderCamera(*camera, scene);
-        if (RenderTexture* target = camera->TargetTexture()) target->MarkRendered(Time::FrameCount());
+        if (RenderTexture* target = camera->TargetTexture())
+            target->MarkRendered(Time::FrameCount());
+        else
+            screenDrawn = true;
         ++_stats.cameras;
     }
+    if (_drawsToSceneBuffer && screenDrawn) _sceneBuffer->Present(Screen::Width(), Screen::Height());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (_stats.cameras == 0) {
         // Nothing films the world: show black, not last frame's leftovers.
@@ -240,10 +253,14 @@ void Renderer::EndHeadlessFrame() {
 
 void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
     RenderTexture* target = camera.TargetTexture();
+    const bool scaled = target == nullptr && _drawsToSceneBuffer;
+    // Outline widths are in screen pixels whatever the buffer's size.
     const int width = camera.PixelWidth();
     const int height = camera.PixelHeight();
-    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? _cache->Framebuffer(*target) : 0);
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? _cache->Framebuffer(*target)
+                                      : scaled          ? _sceneBuffer->Framebuffer()
+                                                        : 0);
+    glViewport(0, 0, scaled ? _sceneBuffer->Width() : width, scaled ? _sceneBuffer->Height() : height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);

@@ -7,6 +7,10 @@
 // instanced draws, the sky where they left the far plane, outlines, then transparent things (render queue
 // 3000 and up, lines, trails, particles with blending) sorted back to front, then debug lines.
 //
+// The quality level (QualitySettings) sets the screen cameras' render scale and
+// multisampling: below full quality they draw into an offscreen buffer that is stretched
+// onto the screen before the 2D lists, which always draw at the screen's size.
+//
 // 2D drawing: canvases either submit lists directly (Submit2D, before the render step of
 // the frame) or register a frame provider, which the renderer calls at the start of its
 // render step (providers may also add this frame's debug lines). Lists draw by ascending sort
@@ -33,6 +37,7 @@ class RenderTexture;
 class SurfacePrograms;
 struct FrameScene;
 struct DynamicGeometry;
+class SceneBuffer;
 
 // The GL context could not be made or a GL resource failed; the message says why.
 class RenderError : public std::runtime_error {
@@ -97,6 +102,8 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<GpuCache> _cache;
     std::unique_ptr<SurfacePrograms> _surfaces;
+    std::unique_ptr<SceneBuffer> _sceneBuffer;  // the screen cameras' target below full quality
+    bool _drawsToSceneBuffer = false;           // this frame
     std::unique_ptr<GlProgram> _outlineProgram;
     std::unique_ptr<GlProgram> _skyProgram;
     std::unique_ptr<GlProgram> _uiProgram;

@@ -15,6 +15,7 @@ void QualityLevel::VisitFields(FieldVisitor& v) {
     Field(v, "_shadows", shadows);
     Field(v, "_renderScale", renderScale);
     Field(v, "_maxParticles", maxParticles);
+    Field(v, "_particleShare", particleShare);
 }
 
 void QualityLevels::VisitFields(FieldVisitor& v) {
@@ -58,6 +59,17 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
 const QualityLevel& QualitySettings::Current() {
     QualitySettings& settings = Instance();
     return settings.Levels().Levels()[static_cast<size_t>(GetQualityLevel())];
+}
+
+const QualityLevel* QualitySettings::Applied() {
+    if (!Engine::HasInstance()) return nullptr;
+    QualitySettings* settings = Engine::Instance().GetSystem<QualitySettings>();
+    if (settings == nullptr) return nullptr;
+    if (settings->_levels == nullptr) {
+        if (Engine::Instance().GetSystem<AssetDatabase>() == nullptr) return nullptr;
+        if (Resources::Load<QualityLevels>(QualityLevels::RESOURCE_NAME) == nullptr) return nullptr;
+    }
+    return &Current();
 }
 
 std::vector<std::string> QualitySettings::Names() {

@@ -16,6 +16,7 @@ struct QualityLevel {
     bool shadows = false;
     float renderScale = 1.0f;  // of the screen's resolution
     int32_t maxParticles = 1000;
+    float particleShare = 1.0f;  // of every particle system's emission (bursts and rate)
 
     void VisitFields(FieldVisitor& v);
 };
@@ -42,6 +43,9 @@ public:
     // says whether the caller allows expensive changes.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     static const QualityLevel& Current();
+    // The current level, or null when the running engine has no quality settings or the
+    // content has no levels (drawing then goes at full quality).
+    static const QualityLevel* Applied();
     static std::vector<std::string> Names();
     static int Count();
 
