@@ -23,6 +23,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/SafeArea.h"
 #include "game/GameTypes.h"
+#include "game/camera/AutoQuality.h"
 #include "game/debug/DebugMenuController.h"
 
 namespace app {
@@ -123,6 +124,8 @@ bool GameRun::Build() {
     if (_renderer == nullptr) engine::Screen::SetSize(_options.windowWidth, _options.windowHeight);
     if (_options.sendAnalytics) game::DebugMenuController::SetSendAnalyticsEvent(true);
     engine::RunStartupHooks();
+    if (_options.quality)
+        game::AutoQuality::SetDeviceQuality(static_cast<game::DeviceRank>(*_options.quality));
     if (!_engine->GetSystem<engine::AssetDatabase>()->SceneExists(_options.scene)) {
         std::cerr << "chopper: --scene " << _options.scene << ": no such scene in " << _options.contentDir
                   << "/scenes; there are " << SceneList(_options.contentDir) << "\n";

@@ -22,9 +22,9 @@ namespace {
 // silent fall back to the default (an empty --frames would make a headless run endless).
 const std::set<std::string>& ValueOptions() {
     static const std::set<std::string> names = {
-        "--frames",       "--game-seconds", "--frame-dt", "--seed",       "--data-dir",
-        "--content",      "--scene",        "--window",   "--screenshot", "--screenshot-frame",
-        "--input-script", "--report",       "--safe-area"};
+        "--frames",       "--game-seconds", "--frame-dt",  "--seed",       "--data-dir",
+        "--content",      "--scene",        "--window",    "--screenshot", "--screenshot-frame",
+        "--input-script", "--report",       "--safe-area", "--quality"};
     return names;
 }
 
@@ -74,6 +74,8 @@ std::string CheckOptions(const AppOptions& options, const std::string& window, c
         return "--screenshot needs rendering; drop --no-render";
     if (!options.safeArea.empty() && !engine::ParseSafeArea(options.safeArea))
         return "--safe-area must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
+    if (options.quality && (*options.quality < 0 || *options.quality > 3))
+        return "--quality must be a quality level from 0 (lowest) to 3";
     if (!options.inputScript.empty() && fs::is_directory(options.inputScript))
         return "--input-script " + options.inputScript + ": is a folder, not a script";
     if (!options.contentDir.empty() && !fs::is_directory(fs::path(options.contentDir) / "scenes"))
@@ -197,6 +199,8 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option(
         "--safe-area", options.safeArea,
         "The screen's safe area as X,Y,W,H pixels from the bottom-left (default: the whole window)");
+    cli.add_option("--quality", options.quality,
+                   "Rendering quality level from 0 (lowest) to 3, instead of the one the machine rates");
     if (const std::string empty = FindEmptyValue(argc, argv); !empty.empty()) {
         std::cerr << "chopper: " << empty << " needs a value, not an empty one (see --help)\n";
         return ParseResult::ExitError;

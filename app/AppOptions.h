@@ -27,6 +27,7 @@ struct AppOptions {
     std::vector<int64_t> screenshotFrames;  // counted from 1, ascending, no repeats
     bool debugPhysics = false;              // draw the physics shapes as lines
     std::string safeArea;                   // "x,y,width,height" in pixels; the whole window when empty
+    std::optional<int> quality;             // the rendering quality level, instead of the machine's rating
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };

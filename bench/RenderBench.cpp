@@ -2,7 +2,9 @@
 // headless frame waits for the one before it, as a swap chain does):
 // - the RenderGallery scene, with the draw calls per frame as a counter;
 // - the heaviest fight (BossSandbox, from where the choppers meet), whole frames as a
-//   player gets them: mean (target: at most 5 ms) and worst 1 % (target: at most 8 ms).
+//   player gets them at the quality level the machine rates: mean (target: at most 5 ms)
+//   and worst 1 % (target: at most 8 ms);
+// - the same fight at each of the four quality levels (0 to 3), mean and worst 1 %.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/QualitySettings.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -50,9 +53,11 @@ void BM_RenderGalleryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderGalleryFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_RenderBossFightFrame(benchmark::State& state) {
+void TimeBossFight(benchmark::State& state, int qualityLevel) {
     constexpr float MEET_SECONDS = 5.5f;
     auto engine = StartRendering("BossSandbox");
+    if (qualityLevel >= 0) engine::QualitySettings::SetQualityLevel(qualityLevel);
+    state.counters["quality"] = engine::QualitySettings::GetQualityLevel();
     while (engine->GetTime().time < MEET_SECONDS)
         engine->Frame(FRAME);
     std::vector<double> frames;
@@ -81,9 +86,22 @@ void BM_RenderBossFightFrame(benchmark::State& state) {
     state.counters["worst1pct_of_target"] = worstMean / 0.008;
     ReportDrawing(state, *engine);
 }
+
+void BM_RenderBossFightFrame(benchmark::State& state) {
+    TimeBossFight(state, -1);
+}
 BENCHMARK(BM_RenderBossFightFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(480);  // 8 s of the fight, before either pilot is down
+
+void BM_RenderBossFightAtQuality(benchmark::State& state) {
+    TimeBossFight(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RenderBossFightAtQuality)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(480);
 
 }  // namespace

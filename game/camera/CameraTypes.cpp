@@ -1,6 +1,9 @@
 #include "game/camera/CameraTypes.h"
 
+#include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/camera/AutoQuality.h"
+#include "game/camera/AutoQualityCamera.h"
 #include "game/camera/CameraRigController.h"
 
 namespace game {
@@ -8,6 +11,9 @@ namespace game {
 void RegisterCameraTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<CameraRigController>();
     registry.RegisterComponent<CameraMovableArea>();
+    registry.RegisterComponent<AutoQualityCamera>();
+    engine::AddStartupHook(&AutoQuality::AssessQuality);
+    engine::AddProcessResetHook(&AutoQuality::Reset);
 }
 
 }  // namespace game
