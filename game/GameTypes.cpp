@@ -12,6 +12,7 @@
 #include "game/settings/SettingsTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/ui/WindowTypes.h"
+#include "game/ui/skins/SkinTypes.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterStageTypes(registry);
     RegisterWindowTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterSkinTypes(registry);
 }
 
 }  // namespace game

@@ -126,7 +126,15 @@ def limb_joint(parent, anchor, low, high):
             "_useLimits": True, "_limits": {"_min": low, "_max": high, "_bounciness": 0.1}}
 
 
-def pilot(name, helmet):
+# The character skins in the skin catalog's order (content/settings/SkinSetting.json):
+# template name, helmet material, suit material. tools/spritegen draws their shop images
+# from the same colours and proportions.
+PILOTS = [("Pilot", "TeamPlayer", "ChopperWhite"), ("PilotRed", "TeamEnemy", "ChopperWhite"),
+          ("PilotAce", "ChopperSunnyBlock", "PilotNavy"), ("PilotScout", "ChopperMintBlock", "PilotOlive"),
+          ("PilotNight", "PilotPurple", "ChopperDarkMetal"), ("PilotCoral", "PilotPink", "ChopperWhite")]
+
+
+def pilot(name, helmet, suit="ChopperWhite"):
     box = {"type": "BoxCollider", "_size": [1, 1, 1]}
     sphere = {"type": "SphereCollider", "_radius": 0.5}
     arm_rotation = [-60, 0, 0]  # hands on the stick, as the seated pose has them
@@ -137,18 +145,18 @@ def pilot(name, helmet):
             {"type": "RagdollActivator", "_excludeLayer": 0, "_excludeTags": ["EditorOnly"]},
         ],
         "children": [
-            limb("Torso", "RoundedBox", "ChopperWhite", [0, 0.2, 0], [0.36, 0.42, 0.26], box),
+            limb("Torso", "RoundedBox", suit, [0, 0.2, 0], [0.36, 0.42, 0.26], box),
             limb("Head", "Sphere", "ChopperSkin", [0, 0.62, 0], 0.34, sphere,
                  joint=limb_joint("Torso", [0, -0.6, 0], -30, 30)),
             limb("Helmet", "Sphere", helmet, [0, 0.7, 0], [0.38, 0.22, 0.38], sphere,
                  joint=limb_joint("Head", [0, 0, 0], 0, 0)),
-            limb("ArmL", "Capsule", "ChopperWhite", [-0.24, 0.22, 0.12], [0.11, 0.18, 0.11], box,
+            limb("ArmL", "Capsule", suit, [-0.24, 0.22, 0.12], [0.11, 0.18, 0.11], box,
                  joint=limb_joint("Torso", [0, 0.5, 0], -90, 90), rotation=arm_rotation),
-            limb("ArmR", "Capsule", "ChopperWhite", [0.24, 0.22, 0.12], [0.11, 0.18, 0.11], box,
+            limb("ArmR", "Capsule", suit, [0.24, 0.22, 0.12], [0.11, 0.18, 0.11], box,
                  joint=limb_joint("Torso", [0, 0.5, 0], -90, 90), rotation=arm_rotation),
-            limb("LegL", "Capsule", "ChopperWhite", [-0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box,
+            limb("LegL", "Capsule", suit, [-0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box,
                  joint=limb_joint("Torso", [0, 0.5, 0], -45, 45)),
-            limb("LegR", "Capsule", "ChopperWhite", [0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box,
+            limb("LegR", "Capsule", suit, [0.1, -0.02, 0.16], [0.12, 0.2, 0.12], box,
                  joint=limb_joint("Torso", [0, 0.5, 0], -45, 45)),
         ]})
 
@@ -178,8 +186,9 @@ def cockpit():
                 ]},
             ]},
             {"name": "CharSkins", "children": [
-                {"name": "PilotBlue", "template": "Chopper/Pilot", "position": [0, 0.05, 0]},
-                {"name": "PilotRed", "template": "Chopper/PilotRed", "position": [0, 0.05, 0], "active": False},
+                dict({"name": "PilotBlue" if name == "Pilot" else name, "template": f"Chopper/{name}",
+                      "position": [0, 0.05, 0]}, **({} if i == 0 else {"active": False}))
+                for i, (name, _, _) in enumerate(PILOTS)
             ]},
             {"name": "Propeller", "position": [0, 1.3, 0], "children": [
                 mesh("Hub", "Cylinder", "ChopperDarkMetal", scale=[0.22, 0.1, 0.22]),
@@ -362,8 +371,8 @@ def choppers():
 if __name__ == "__main__":
     effects()
     body_chip()
-    pilot("Pilot", "TeamPlayer")
-    pilot("PilotRed", "TeamEnemy")
+    for name, helmet, suit in PILOTS:
+        pilot(name, helmet, suit)
     cockpit()
     guns()
     saw()

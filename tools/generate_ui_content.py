@@ -160,6 +160,8 @@ def start_button(base):
 def build_phase_window():
     top = [
         round_button("SettingButton", "SettingsGear", ".", "OnClickSettingButton", (0, 1), (36, -40), (0, 1)),
+        # Opens the skin shop only when the general settings switch it on.
+        round_button("SkinShopButton", "SkinPilot", ".", "OnClickSkinShopButton", (0, 1), (36, -210), (0, 1)),
         caption("LevelCaption", None, 96, (0, -236), (760, 130), anchor=(0.5, 1)),
         caption("BossCaption", "Build/BossBattle", 72, (0, -236), (1000, 130), ENEMY, anchor=(0.5, 1),
                 active=False),
@@ -229,8 +231,10 @@ def playing_window():
 WINDOWS = [("BuildPhaseWindow", "_buildPhaseWindow"), ("PlayingWindow", "_playingWindow"),
            ("ResultWindow", "_resultWindow"), ("FailedWindow", "_failedWindow"),
            ("TemplateResultWindow", None), ("TemplateFailedWindow", None),
-           ("SettingWindow", "_settingWindow")]
-MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_resultWindow", "_failedWindow"]
+           ("SettingWindow", "_settingWindow"),
+           ("SkinShopWindow", "_skinShopWindow")]  # tools/generate_skin_content.py writes it
+MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_skinShopWindow", "_resultWindow",
+                  "_failedWindow"]
 
 
 def ui_root():

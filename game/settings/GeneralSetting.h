@@ -19,12 +19,16 @@ public:
     bool UseFixedEnv() const { return _useFixedEnv; }
     Biome FixedEnv() const { return _fixedEnv; }
     bool EnabledLog() const { return _enabledLog; }  // read by nothing: the build type rules logging
+    // The build window's skin shop button opens the shop; off, the button does nothing.
+    bool SkinShopButtonOpensShop() const { return _skinShopButtonOpensShop; }
+    void SetSkinShopButtonOpensShop(bool opens) { _skinShopButtonOpensShop = opens; }  // tests
 
 private:
     bool _isCreative = false;
     bool _useFixedEnv = false;
     Biome _fixedEnv = Biome::DefaultArena;
     bool _enabledLog = false;
+    bool _skinShopButtonOpensShop = false;
 };
 
 }  // namespace game

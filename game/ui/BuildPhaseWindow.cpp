@@ -281,6 +281,12 @@ void BuildPhaseWindow::OnClickSettingButton() {
     if (_uiManager) _uiManager->SetWindowVisible(WindowType::Setting, true, SETTING_FADE, 0.0f);
 }
 
+void BuildPhaseWindow::OnClickSkinShopButton() {
+    const GeneralSetting* general = GameSetting::General();
+    if (general == nullptr || !general->SkinShopButtonOpensShop() || !_uiManager) return;
+    _uiManager->SetWindowVisible(WindowType::SkinShop, true, SKIN_SHOP_FADE, 0.0f);
+}
+
 void BuildPhaseWindow::AddStolenWeapon(AttachmentType type) {
     _stolenWeapons.push_back(type);
 }

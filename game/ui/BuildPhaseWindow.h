@@ -62,6 +62,7 @@ public:
     static constexpr float RETURN_SECONDS = 0.3f;
     static constexpr float HOVER_HEIGHT = 1.0f;  // the dragged weapon floats above the finger
     static constexpr float SETTING_FADE = 0.3f;
+    static constexpr float SKIN_SHOP_FADE = 0.3f;
     static constexpr float FINGER_START_SCALE = 1.3f;
     static constexpr float ATTACH_EFFECT_SECONDS = 1.5f;  // the burst's life where a weapon is placed
 
@@ -82,7 +83,9 @@ public:
     void OnClickStartButton();
     void OnClickResetAttachmentsButton();
     void OnClickSettingButton();
-    void OnClickSkinShopButton() {}  // the shop is not reached from here
+    // Opens the skin shop only when the general settings switch it on; by default the
+    // shop is not reached from here.
+    void OnClickSkinShopButton();
 
     // The point of a world position in the local space of `ui`'s parent rectangle.
     engine::Vector2 GetCanvasLocalPosFromWorldPos(const engine::Canvas& canvas,

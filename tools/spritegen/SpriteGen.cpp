@@ -325,6 +325,37 @@ void WeaponTile(Image& img) {
     img.Fill(Box(c + vec2(0, 4), {92, 92}, 26), Hex(0xEAF2FF), 0.15f);
 }
 
+void Close(Image& img) {
+    const vec2 c = img.Center();
+    const Sdf cross = Union(Segment(c + vec2(-64, -64), c + vec2(64, 64), 20),
+                            Segment(c + vec2(-64, 64), c + vec2(64, -64), 20));
+    img.Outlined(cross, STEEL_DARK, 7.0f, 0.0f);
+}
+
+// A pilot seen from the front, for the skin shop: the shapes and colours of the pilot
+// models (tools/generate_chopper_content.py: torso 0.36 x 0.42 at 0.2, head 0.34 at 0.62,
+// helmet 0.38 x 0.22 at 0.7, arms at +-0.24, legs at +-0.1), on a light disc.
+void PilotPortrait(Image& img, vec4 helmet, vec4 suit) {
+    const vec2 c = img.Center();
+    constexpr float S = 225.0f;  // pixels per world unit
+    const auto at = [&](float x, float y) { return vec2(c.x + x * S, c.y - (y - 0.34f) * S); };
+    img.Fill(Circle(c, 120), Hex(0xEAF2FF));
+    img.Fill(Ring(c, 120, 6), Hex(0xC9D8EE));
+    const vec4 skin = Hex(0xFFD2A6);
+    for (const float x : {-0.1f, 0.1f})
+        img.Outlined(Box(at(x, -0.02f), vec2(0.06f, 0.1f) * S, 0.06f * S), suit, 6.0f);
+    for (const float x : {-0.24f, 0.24f})
+        img.Outlined(Box(at(x, 0.2f), vec2(0.055f, 0.13f) * S, 0.055f * S), suit, 6.0f);
+    img.Outlined(Box(at(0, 0.2f), vec2(0.18f, 0.21f) * S, 0.07f * S), suit, 6.0f);
+    img.Outlined(Circle(at(0, 0.62f), 0.17f * S), skin, 6.0f, 0.0f);
+    img.Fill(Circle(at(-0.06f, 0.565f), 0.022f * S), OUTLINE);
+    img.Fill(Circle(at(0.06f, 0.565f), 0.022f * S), OUTLINE);
+    const Sdf cap =
+        Cut(Box(at(0, 0.7f), vec2(0.19f, 0.11f) * S, 0.1f * S), Box(at(0, 0.55f), vec2(0.3f, 0.06f) * S));
+    img.Outlined(cap, helmet, 6.0f);
+    img.Fill(Box(at(-0.07f, 0.76f), vec2(0.06f, 0.015f) * S, 0.015f * S), vec4(1, 1, 1, 0.45f));
+}
+
 struct Job {
     const char* name;
     int width, height;
@@ -361,6 +392,14 @@ int main(int argc, char** argv) {
         {"ButtonOrange", 440, 176, [](Image& i) { Button(i, Hex(0xFF9A3D), Hex(0xC9620A), 440, 176); }},
         {"ButtonDisabled", 440, 176, [](Image& i) { Button(i, Hex(0xB8C1CC), Hex(0x7D8896), 440, 176); }},
         {"WeaponTile", 256, 256, WeaponTile},
+        {"Close", 256, 256, Close},
+        // Character skins, in the skin catalog's order; colours of their helmet and suit materials.
+        {"SkinPilot", 256, 256, [](Image& i) { PilotPortrait(i, PLAYER, Hex(0xF6F7FB)); }},
+        {"SkinPilotRed", 256, 256, [](Image& i) { PilotPortrait(i, Hex(0xFF4D4D), Hex(0xF6F7FB)); }},
+        {"SkinPilotAce", 256, 256, [](Image& i) { PilotPortrait(i, GOLD, Hex(0x2B3A55)); }},
+        {"SkinPilotScout", 256, 256, [](Image& i) { PilotPortrait(i, Hex(0x4BE0A8), Hex(0x7A8B4A)); }},
+        {"SkinPilotNight", 256, 256, [](Image& i) { PilotPortrait(i, Hex(0x6B4BD8), Hex(0x4A4A58)); }},
+        {"SkinPilotCoral", 256, 256, [](Image& i) { PilotPortrait(i, Hex(0xFF7EB6), Hex(0xF6F7FB)); }},
     };
     for (const Job& job : jobs) {
         Image image(job.width, job.height);

@@ -1,0 +1,28 @@
+#include "game/ui/skins/SkinRewardWindowHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/TagName.h"
+
+namespace game {
+
+void SkinRewardWindowHandler::Awake() {
+    if (const engine::GameObject* display = engine::GameObject::FindWithTag(TagName::SKIN_DISPLAY))
+        _skinDisplay.Reset(display->GetComponent<SkinDisplay>());
+}
+
+void SkinRewardWindowHandler::WindowWillAppear() {
+    if (_skinDisplay && _skinDisplayRawImage) _skinDisplayRawImage->SetTexture(_skinDisplay->RenderTexture());
+}
+
+void SkinRewardWindowHandler::WindowDidAppear() {
+    for (const engine::Handle<engine::ParticleSystem>& confetti : _confettiEffects) {
+        if (confetti) confetti->Play();
+    }
+}
+
+void SkinRewardWindowHandler::OnClickNotUseButton() {
+    GameManager::ReloadMainScene();
+}
+
+}  // namespace game
