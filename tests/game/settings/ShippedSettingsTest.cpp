@@ -54,9 +54,9 @@ TEST(ShippedSettingsTest, EveryRecordLoadsWithTheRowsTheGameExpects) {
         EXPECT_EQ(biomes[i].SkyBoxMat()->Shader(), "Skybox/Gradient");
     }
 
-    EXPECT_EQ(GameSetting::Skin()->CharSkins().size(), 2u);
-    EXPECT_EQ(GameSetting::Skin()->BodySkins().size(), 1u);
-    EXPECT_EQ(GameSetting::Skin()->CockpitSkins().size(), 1u);
+    EXPECT_EQ(GameSetting::Skin()->CharSkins().size(), 6u);
+    EXPECT_EQ(GameSetting::Skin()->BodySkins().size(), 3u);
+    EXPECT_EQ(GameSetting::Skin()->CockpitSkins().size(), 2u);
     EXPECT_GT(GameSetting::Character()->BodyChipHealth(), 0.0f);
 
     running.reset();
