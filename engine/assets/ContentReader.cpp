@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
@@ -17,6 +20,13 @@ using nlohmann::json;
 
 namespace {
 
+// JSON levels one file may nest, and objects one file may build (copies of templates
+// included), and how deep its objects may hang: far beyond what content needs, well short
+// of exhausting the stack or the memory.
+constexpr size_t MAX_NESTING = 64;
+constexpr size_t MAX_OBJECTS = 5000;
+constexpr size_t MAX_OBJECT_DEPTH = 48;
+
 std::string TypeOf(const json& value) {
     if (value.is_array()) return "a list";
     if (value.is_object()) return "an object";
@@ -26,7 +36,69 @@ std::string TypeOf(const json& value) {
     return "null";
 }
 
+// The height of an object tree: 1 for a lone object.
+size_t TreeHeight(const GameObject& root) {
+    size_t height = 0;
+    std::vector<std::pair<const Transform*, size_t>> open = {{&root.GetTransform(), 1}};
+    while (!open.empty()) {
+        const auto [transform, depth] = open.back();
+        open.pop_back();
+        height = std::max(height, depth);
+        for (const Transform* child : transform->Children())
+            open.emplace_back(child, depth + 1);
+    }
+    return height;
+}
+
+size_t TreeSize(const GameObject& root) {
+    size_t size = 0;
+    std::vector<const Transform*> open = {&root.GetTransform()};
+    while (!open.empty()) {
+        const Transform* transform = open.back();
+        open.pop_back();
+        ++size;
+        for (const Transform* child : transform->Children())
+            open.push_back(child);
+    }
+    return size;
+}
+
+// Refuses a document nested past MAX_NESTING, before any recursive walk of it.
+void CheckNesting(const json& document, const std::string& file) {
+    std::vector<std::pair<const json*, size_t>> open = {{&document, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (depth > MAX_NESTING) {
+            throw ContentError(fmt::format("{}: nested deeper than {} levels", file, MAX_NESTING));
+        }
+        if (node->is_structured()) {
+            for (const json& child : *node)
+                open.emplace_back(&child, depth + 1);
+        }
+    }
+}
+
 }  // namespace
+
+bool ToFloat(const json& value, float& out) {
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool ToInt32(const json& value, int32_t& out) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+    } else if (!value.is_number_integer()) {
+        return false;
+    }
+    const int64_t number = value.get<int64_t>();
+    if (number < INT32_MIN || number > INT32_MAX) return false;
+    out = static_cast<int32_t>(number);
+    return true;
+}
 
 bool ParseHexColor(const std::string& text, Color& color) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
@@ -64,16 +136,22 @@ public:
     void Value(const char* name, int32_t& value) override {
         if (const json* v = Get(name)) {
             if (!v->is_number_integer()) Mismatch(name, "a whole number", *v);
-            const int64_t number = v->get<int64_t>();
-            if (number < INT32_MIN || number > INT32_MAX) Fail(name, "is out of range for a 32-bit number");
-            value = static_cast<int32_t>(number);
+            int32_t number = 0;
+            if (!ToInt32(*v, number)) Fail(name, "is out of range for a 32-bit number");
+            CheckRange(name, number);
+            value = number;
         }
+        _range.reset();
     }
     void Value(const char* name, float& value) override {
         if (const json* v = Get(name)) {
             if (!v->is_number()) Mismatch(name, "a number", *v);
-            value = v->get<float>();
+            float number = 0.0f;
+            if (!ToFloat(*v, number)) Fail(name, "is beyond the range of a 32-bit number");
+            CheckRange(name, number);
+            value = number;
         }
+        _range.reset();
     }
     void Value(const char* name, std::string& value) override {
         if (const json* v = Get(name)) {
@@ -81,8 +159,8 @@ public:
             value = v->get<std::string>();
         }
     }
-    void Value(const char* name, Vector2& value) override { ReadFloats(name, &value.x, 2, 2); }
-    void Value(const char* name, Vector3& value) override { ReadFloats(name, &value.x, 3, 3); }
+    void Value(const char* name, Vector2& value) override { ReadRanged(name, &value.x, 2); }
+    void Value(const char* name, Vector3& value) override { ReadRanged(name, &value.x, 3); }
     void Value(const char* name, Vector4& value) override {
         const json* v = Get(name);
         if (v == nullptr) return;
@@ -107,7 +185,14 @@ public:
         const json* v = Get(name);
         if (v == nullptr) return;
         if (v->is_number_integer()) {
-            value.Set(v->get<int32_t>());
+            int32_t number = 0;
+            if (!ToInt32(*v, number) || !value.Accepts(number)) {
+                const auto& names = value.Names();
+                Fail(name, names.empty() ? fmt::format("{} is not a value of its kind", v->dump())
+                                         : fmt::format("{} is not a value of its kind (0 to {})", v->dump(),
+                                                       names.size() - 1));
+            }
+            value.Set(number);
             return;
         }
         if (v->is_string()) {
@@ -187,6 +272,9 @@ public:
         value.VisitFields(inner);
         inner.CheckAllKeysKnown({});
     }
+    void Range(const char* name, FieldRange range) override {
+        _range = std::make_pair(std::string(name), range);
+    }
 
 private:
     const json* Get(const char* name) {
@@ -207,9 +295,26 @@ private:
         }
         for (size_t i = 0; i < v->size(); ++i) {
             if (!(*v)[i].is_number()) Fail(name, "must hold numbers only");
-            out[i] = (*v)[i].get<float>();
+            if (!ToFloat((*v)[i], out[i])) Fail(name, "holds a number beyond the range of a 32-bit number");
         }
         return v->size();
+    }
+
+    void ReadRanged(const char* name, float* out, size_t count) {
+        float read[3] = {0, 0, 0};
+        if (ReadFloats(name, read, count, count) != 0) {
+            for (size_t i = 0; i < count; ++i)
+                CheckRange(name, read[i]);
+            std::copy(read, read + count, out);
+        }
+        _range.reset();
+    }
+
+    // A declared range applies to the value visited right after it, under the same name.
+    void CheckRange(const char* name, double value) const {
+        if (!_range || _range->first != name || _range->second.Contains(value)) return;
+        Fail(name,
+             fmt::format("must be from {} to {}, not {}", _range->second.min, _range->second.max, value));
     }
 
     std::string ChildPath(const char* name) const { return name[0] == '\0' ? _path : _path + "." + name; }
@@ -226,17 +331,26 @@ private:
     const json* _node;
     std::string _path;
     std::set<std::string> _seen;
+    std::optional<std::pair<std::string, FieldRange>> _range;  // announced for the next value
 };
 
 ContentReader::ContentReader(AssetDatabase& assets, Engine& engine, std::string file, bool relativeToRoot)
     : _assets(assets), _engine(engine), _file(std::move(file)), _relativeToRoot(relativeToRoot) {}
 
 json ContentReader::Parse(const std::string& text, const std::string& file) {
+    json document;
     try {
-        return json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& error) {
-        throw ContentError(fmt::format("{}: not valid JSON: {}", file, error.what()));
+        document = json::parse(text, nullptr, true, true);
+    } catch (const json::exception& error) {
+        // "[json.exception.out_of_range.406] number overflow ..." without the library's tag.
+        std::string what = error.what();
+        if (const size_t tag = what.find("] ");
+            what.starts_with("[json.exception.") && tag != std::string::npos)
+            what = what.substr(tag + 2);
+        throw ContentError(fmt::format("{}: not valid JSON: {}", file, what));
     }
+    CheckNesting(document, file);
+    return document;
 }
 
 std::vector<GameObject*> ContentReader::ReadObjects(const json& objects, Scene* scene) {
@@ -278,8 +392,17 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
                             _file, at.empty() ? "objects" : at, key));
         }
     }
-    const std::string name = node.value("name", std::string("GameObject"));
+    if (node.contains("name") && !node["name"].is_string()) {
+        throw ContentError(fmt::format("{}: {}: name must be text, not {}", _file,
+                                       at.empty() ? "objects" : at, TypeOf(node["name"])));
+    }
+    const std::string name = node.contains("name") ? node["name"].get<std::string>() : "GameObject";
     const std::string path = at.empty() ? name : at + "/" + name;
+    const size_t depth = parent == nullptr ? 1 : _depth + 1;
+    if (depth > MAX_OBJECT_DEPTH) {
+        throw ContentError(
+            fmt::format("{}: {}: objects hang deeper than {} levels", _file, path, MAX_OBJECT_DEPTH));
+    }
 
     GameObject* object = nullptr;
     if (node.contains("template")) {
@@ -293,6 +416,11 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
             throw ContentError(fmt::format("{}: {}: template '{}' failed to load: {}", _file, path,
                                            templateName, error.what()));
         }
+        if (depth - 1 + TreeHeight(*original) > MAX_OBJECT_DEPTH) {
+            throw ContentError(fmt::format("{}: {}: template '{}' here hangs objects deeper than {} levels",
+                                           _file, path, templateName, MAX_OBJECT_DEPTH));
+        }
+        CountObjects(TreeSize(*original), path);
         object = CloneHierarchy(_engine, *original, scene);
         object->VisitHierarchy(true, [this](const GameObject& copied) {
             _fromTemplate.insert(&copied);
@@ -300,6 +428,7 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
         });
         if (node.contains("name")) object->SetName(name);
     } else {
+        CountObjects(1, path);
         object = _engine.CreateGameObject(name, scene, true);
     }
     if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform(), false);
@@ -310,10 +439,11 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
     }
     if (node.contains("layer")) {
         const json& layer = node["layer"];
-        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+        int32_t number = -1;
+        if (!ToInt32(layer, number) || number < 0 || number > 31) {
             throw ContentError(_file + ": " + path + ": layer must be a whole number from 0 to 31");
         }
-        object->SetLayer(layer.get<int>());
+        object->SetLayer(number);
     }
     if (node.contains("active")) {
         if (!node["active"].is_boolean())
@@ -326,21 +456,40 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
     if (node.contains("children")) {
         const json& children = node["children"];
         if (!children.is_array()) throw ContentError(_file + ": " + path + ": children must be a list");
+        const size_t parentDepth = _depth;
+        _depth = depth;
         for (const json& child : children)
             ReadObject(child, object, scene, path);
+        _depth = parentDepth;
     }
     return object;
+}
+
+void ContentReader::CountObjects(size_t count, const std::string& path) {
+    _objects += count;
+    if (_objects > MAX_OBJECTS) {
+        throw ContentError(
+            fmt::format("{}: {}: the file builds more than {} objects", _file, path, MAX_OBJECTS));
+    }
 }
 
 void ContentReader::ReadTransform(const json& node, GameObject& object, const std::string& path) {
     auto vector = [&](const char* key, Vector3 fallback) {
         if (!node.contains(key)) return fallback;
         const json& v = node[key];
-        if (v.is_number() && std::string(key) == "scale") return Vector3(v.get<float>());
+        const auto number = [&](const json& n) {
+            float out = 0.0f;
+            if (!ToFloat(n, out)) {
+                throw ContentError(fmt::format(
+                    "{}: {}: {} holds a number beyond the range of a 32-bit number", _file, path, key));
+            }
+            return out;
+        };
+        if (v.is_number() && std::string(key) == "scale") return Vector3(number(v));
         if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
             throw ContentError(fmt::format("{}: {}: {} must be a list of 3 numbers", _file, path, key));
         }
-        return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        return Vector3(number(v[0]), number(v[1]), number(v[2]));
     };
     Transform& transform = object.GetTransform();
     transform.SetLocalPositionAndRotation(

@@ -22,6 +22,10 @@ class Scene;
 
 // Parses "#RRGGBB" or "#RRGGBBAA"; false when the text is not such a colour.
 bool ParseHexColor(const std::string& text, Color& color);
+// A JSON number as a 32-bit float; false when it lies beyond the float range.
+bool ToFloat(const nlohmann::json& value, float& out);
+// A JSON whole number as a 32-bit one; false when it is not one or does not fit.
+bool ToInt32(const nlohmann::json& value, int32_t& out);
 
 class ContentReader {
 public:
@@ -32,6 +36,8 @@ public:
     std::vector<GameObject*> ReadObjects(const nlohmann::json& objects, Scene* scene);
     void ReadRecord(const nlohmann::json& document, Record& record);
 
+    // Every fault (syntax, a number past what a double holds, nesting too deep) is a
+    // ContentError naming the file.
     static nlohmann::json Parse(const std::string& text, const std::string& file);
 
 private:
@@ -48,6 +54,7 @@ private:
     Component* NextInherited(GameObject& object, const std::string& type,
                              std::vector<const Component*>& claimed) const;
     GameObject* FindByPath(const std::string& path) const;
+    void CountObjects(size_t count, const std::string& path);  // refuses a file building too many
 
     friend class JsonFieldReader;
 
@@ -58,6 +65,8 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<PendingComponent> _pending;
     std::set<const GameObject*> _fromTemplate;  // objects copied from a nested template
+    size_t _objects = 0;  // built so far, template copies included
+    size_t _depth = 0;    // of the object being read, 1 for a root
 };
 
 }  // namespace engine

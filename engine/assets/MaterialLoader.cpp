@@ -34,12 +34,15 @@ public:
             material->SetColor(property, ColorOf(value, "colors." + property));
         }
         for (const auto& [property, value] : Section(document, "floats").items()) {
-            if (!value.is_number()) Fail("floats." + property, "must be a number");
-            material->SetFloat(property, value.get<float>());
+            float number = 0.0f;
+            if (!value.is_number() || !ToFloat(value, number))
+                Fail("floats." + property, "must be a 32-bit number");
+            material->SetFloat(property, number);
         }
         for (const auto& [property, value] : Section(document, "ints").items()) {
-            if (!value.is_number_integer()) Fail("ints." + property, "must be a whole number");
-            material->SetInt(property, value.get<int>());
+            int32_t number = 0;
+            if (!ToInt32(value, number)) Fail("ints." + property, "must be a 32-bit whole number");
+            material->SetInt(property, number);
         }
         for (const auto& [tag, value] : Section(document, "tags").items()) {
             if (!value.is_string()) Fail("tags." + tag, "must be text");
@@ -54,8 +57,10 @@ public:
             }
         }
         if (document.contains("renderQueue")) {
-            if (!document["renderQueue"].is_number_integer()) Fail("renderQueue", "must be a whole number");
-            material->SetRenderQueue(document["renderQueue"].get<int>());
+            int32_t queue = 0;
+            if (!ToInt32(document["renderQueue"], queue))
+                Fail("renderQueue", "must be a 32-bit whole number");
+            material->SetRenderQueue(queue);
         }
         return material;
     }
@@ -85,8 +90,8 @@ private:
             Fail(field, "must be \"#RRGGBB\" or a list of 3 or 4 numbers");
         }
         for (size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number()) Fail(field, "must hold numbers only");
-            color[static_cast<int>(i)] = value[i].get<float>();
+            if (!value[i].is_number() || !ToFloat(value[i], color[static_cast<int>(i)]))
+                Fail(field, "must hold 32-bit numbers only");
         }
         return color;
     }

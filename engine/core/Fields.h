@@ -1,7 +1,10 @@
 #pragma once
 // Authored fields. A component or record declares its serialized fields once, in
 // VisitFields, with Field(visitor, "_name", member). The same declaration drives loading
-// from content, template instantiation, cloning and debugging views.
+// from content, template instantiation, cloning and debugging views. A number a system
+// cannot take every value of (a mass, a solver's iteration count, a firing interval)
+// declares its range: Field(visitor, "_mass", _mass, {0.001, 100000}); content outside
+// it is refused by name.
 
 #include <cstdint>
 #include <map>
@@ -61,16 +64,31 @@ public:
     virtual int32_t Get() const = 0;
     virtual void Set(int32_t value) = 0;
     virtual const std::vector<std::string_view>& Names() const = 0;  // may be empty
+    // Whether a number is one of the type's values (a named value, or flags it knows).
+    virtual bool Accepts(int32_t value) const = 0;
 };
 
 // Specialise to let content name enum values instead of numbering them; the names are
-// the values 0, 1, 2, ... in order.
+// the values 0, 1, 2, ... in order, and no other number is a value.
 template <class E>
 struct EnumNames {
     static const std::vector<std::string_view>& Get() {
         static const std::vector<std::string_view> none;
         return none;
     }
+};
+
+// Specialise for an enum of flags added up: the bits a value may hold.
+template <class E>
+struct EnumFlags {
+    static constexpr int32_t MASK = 0;  // 0: not a flag set
+};
+
+// The values a number field may take, inclusive; a vector's every component.
+struct FieldRange {
+    double min;
+    double max;
+    bool Contains(double value) const { return value >= min && value <= max; }
 };
 
 class FieldVisitor {
@@ -88,6 +106,12 @@ public:
     virtual void Reference(const char* name, ReferenceField& value) = 0;
     virtual void List(const char* name, ListField& value) = 0;
     virtual void Struct(const char* name, StructField& value) = 0;
+    // Announces the range of the number field visited next under `name`; a visitor that
+    // reads outside data checks it, the others leave it alone.
+    virtual void Range(const char* name, FieldRange range) {
+        (void)name;
+        (void)range;
+    }
     // Maps are rare (stored records, not authored content); a visitor that has no use
     // for them leaves them alone.
     virtual void Map(const char* name, MapField& value) {
@@ -210,6 +234,12 @@ public:
     int32_t Get() const override { return static_cast<int32_t>(_value); }
     void Set(int32_t value) override { _value = static_cast<E>(value); }
     const std::vector<std::string_view>& Names() const override { return EnumNames<E>::Get(); }
+    bool Accepts(int32_t value) const override {
+        const auto& names = EnumNames<E>::Get();
+        if (!names.empty()) return value >= 0 && static_cast<size_t>(value) < names.size();
+        if constexpr (EnumFlags<E>::MASK != 0) return (value & ~EnumFlags<E>::MASK) == 0;
+        return true;
+    }
 
 private:
     E& _value;
@@ -247,6 +277,15 @@ void Field(FieldVisitor& visitor, const char* name, T& value) {
         detail::MemberStructField<T> field(value);
         visitor.Struct(name, field);
     }
+}
+
+template <class T>
+void Field(FieldVisitor& visitor, const char* name, T& value, FieldRange range) {
+    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                      std::is_same_v<T, Vector3>,
+                  "a range is for numbers and vectors");
+    visitor.Range(name, range);
+    Field(visitor, name, value);
 }
 
 }  // namespace engine

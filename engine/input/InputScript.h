@@ -21,7 +21,9 @@ struct InputScript {
     std::vector<ScriptedTouch> events;
 };
 
-// Throws ContentError naming the file, the line and what is wrong with it.
+// Throws ContentError naming the file, the line and what is wrong with it, quoting a short
+// excerpt of the line with unprintable bytes escaped. A script may hold 32 MB, a line 1000
+// bytes.
 InputScript ParseInputScript(const std::string& text, const std::string& fileName);
 InputScript LoadInputScript(const std::string& path);
 

@@ -69,7 +69,7 @@ Vector3 Collider::WorldCenter() const {
 
 void SphereCollider::VisitFields(FieldVisitor& visitor) {
     Collider::VisitFields(visitor);
-    Field(visitor, "_radius", _radius);
+    Field(visitor, "_radius", _radius, {0, 10000});
 }
 
 void SphereCollider::SetRadius(float radius) {
@@ -83,7 +83,7 @@ float SphereCollider::WorldRadius() const {
 
 void BoxCollider::VisitFields(FieldVisitor& visitor) {
     Collider::VisitFields(visitor);
-    Field(visitor, "_size", _size);
+    Field(visitor, "_size", _size, {0, 10000});
 }
 
 void BoxCollider::SetSize(const Vector3& size) {
@@ -97,8 +97,8 @@ Vector3 BoxCollider::WorldSize() const {
 
 void CapsuleCollider::VisitFields(FieldVisitor& visitor) {
     Collider::VisitFields(visitor);
-    Field(visitor, "_radius", _radius);
-    Field(visitor, "_height", _height);
+    Field(visitor, "_radius", _radius, {0, 10000});
+    Field(visitor, "_height", _height, {0, 10000});
     Field(visitor, "_direction", _direction);
 }
 

@@ -61,15 +61,15 @@ void Joint::SetEnableCollision(bool enableCollision) {
 }
 
 void JointSpring::VisitFields(FieldVisitor& visitor) {
-    Field(visitor, "_spring", spring);
-    Field(visitor, "_damper", damper);
-    Field(visitor, "_targetPosition", targetPosition);
+    Field(visitor, "_spring", spring, {0, 1e7});
+    Field(visitor, "_damper", damper, {0, 1e7});
+    Field(visitor, "_targetPosition", targetPosition, {-180, 180});
 }
 
 void JointLimits::VisitFields(FieldVisitor& visitor) {
-    Field(visitor, "_min", min);
-    Field(visitor, "_max", max);
-    Field(visitor, "_bounciness", bounciness);
+    Field(visitor, "_min", min, {-180, 180});
+    Field(visitor, "_max", max, {-180, 180});
+    Field(visitor, "_bounciness", bounciness, {0, 1});
 }
 
 void HingeJoint::VisitFields(FieldVisitor& visitor) {
@@ -115,8 +115,8 @@ void HingeJoint::SetLimits(const JointLimits& limits) {
 
 void SpringJoint::VisitFields(FieldVisitor& visitor) {
     Joint::VisitFields(visitor);
-    Field(visitor, "_spring", _spring);
-    Field(visitor, "_damper", _damper);
+    Field(visitor, "_spring", _spring, {0, 1e7});
+    Field(visitor, "_damper", _damper, {0, 1e7});
 }
 
 void SpringJoint::SetSpring(float spring) {

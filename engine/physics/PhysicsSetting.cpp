@@ -11,8 +11,8 @@ void LayerPair::VisitFields(FieldVisitor& visitor) {
 }
 
 void PhysicsSetting::VisitFields(FieldVisitor& visitor) {
-    Field(visitor, "_gravity", _gravity);
-    Field(visitor, "_solverIterations", _solverIterations);
+    Field(visitor, "_gravity", _gravity, {-1000, 1000});
+    Field(visitor, "_solverIterations", _solverIterations, {1, 100});
     Field(visitor, "_ignoredLayerPairs", _ignoredLayerPairs);
 }
 

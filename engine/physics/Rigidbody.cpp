@@ -19,9 +19,9 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "_isKinematic", _isKinematic);
     Field(visitor, "_useGravity", _useGravity);
-    Field(visitor, "_mass", _mass);
-    Field(visitor, "_drag", _drag);
-    Field(visitor, "_angularDrag", _angularDrag);
+    Field(visitor, "_mass", _mass, {0.001, 100000});
+    Field(visitor, "_drag", _drag, {0, 10000});
+    Field(visitor, "_angularDrag", _angularDrag, {0, 10000});
     Field(visitor, "_constraints", _constraints);
 }
 

@@ -37,6 +37,10 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 constexpr bool HasFlag(RigidbodyConstraints flags, RigidbodyConstraints flag) {
     return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) == static_cast<int32_t>(flag);
 }
+template <>
+struct EnumFlags<RigidbodyConstraints> {
+    static constexpr int32_t MASK = static_cast<int32_t>(RigidbodyConstraints::FreezeAll);
+};
 
 enum class ForceMode {
     Force = 0,           // continuous, mass-dependent (N)

@@ -13,7 +13,7 @@ namespace engine {
 void OrbitMover::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "_center", _center);
     Field(visitor, "_radius", _radius);
-    Field(visitor, "_period", _period);
+    Field(visitor, "_period", _period, {0.01, 3600});
 }
 
 void OrbitMover::FixedUpdate() {

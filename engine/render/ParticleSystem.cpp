@@ -13,17 +13,17 @@ constexpr float GRAVITY = -9.81f;
 }
 
 void ParticleSystem::VisitFields(FieldVisitor& v) {
-    Field(v, "_duration", _duration);
+    Field(v, "_duration", _duration, {0.001, 3600});
     Field(v, "_looping", _looping);
     Field(v, "_playOnAwake", _playOnAwake);
-    Field(v, "_startLifetime", _startLifetime);
+    Field(v, "_startLifetime", _startLifetime, {0, 3600});
     Field(v, "_startSpeed", _startSpeed);
     Field(v, "_startSize", _startSize);
     Field(v, "_startColor", _startColor);
     Field(v, "_gravityModifier", _gravityModifier);
     Field(v, "_simulationSpace", _simulationSpace);
-    Field(v, "_maxParticles", _maxParticles);
-    Field(v, "_rateOverTime", _rateOverTime);
+    Field(v, "_maxParticles", _maxParticles, {0, 100000});
+    Field(v, "_rateOverTime", _rateOverTime, {0, 100000});
     Field(v, "_bursts", _bursts);
     Field(v, "_shape", _shape);
     Field(v, "_shapeRadius", _shapeRadius);

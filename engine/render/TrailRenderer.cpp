@@ -5,7 +5,7 @@
 namespace engine {
 
 void TrailRenderer::VisitFields(FieldVisitor& v) {
-    Field(v, "_time", _time);
+    Field(v, "_time", _time, {0, 3600});
     Field(v, "_minVertexDistance", _minVertexDistance);
     Field(v, "_emitting", _emitting);
     VisitStripFields(v);

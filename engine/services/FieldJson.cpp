@@ -1,5 +1,7 @@
 #include "engine/services/FieldJson.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -92,6 +94,17 @@ private:
     const ordered_json* _previous;
 };
 
+// Numbers past the signed 64-bit range are kept unsigned and would wrap if read as signed.
+bool FitsInt32(const ordered_json& j) {
+    return j.is_number_unsigned()
+               ? j.get<uint64_t>() <= INT32_MAX
+               : j.is_number_integer() && j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX;
+}
+
+bool IsFloat(const ordered_json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 class JsonReader final : public FieldVisitor {
 public:
     JsonReader(const ordered_json& node, std::string path, FieldReadReport& report, bool inList)
@@ -116,12 +129,7 @@ public:
     }
     void Value(const char* name, int32_t& v) override {
         if (const ordered_json* j = Get(name)) {
-            // Numbers past the signed 64-bit range are kept unsigned and would wrap if read as signed.
-            const bool fits = j->is_number_unsigned()
-                                  ? j->get<uint64_t>() <= INT32_MAX
-                                  : j->is_number_integer() && j->get<int64_t>() >= INT32_MIN &&
-                                        j->get<int64_t>() <= INT32_MAX;
-            if (fits)
+            if (FitsInt32(*j))
                 v = j->get<int32_t>();
             else
                 Problem(name, "a 32-bit whole number");
@@ -129,10 +137,10 @@ public:
     }
     void Value(const char* name, float& v) override {
         if (const ordered_json* j = Get(name)) {
-            if (j->is_number())
+            if (IsFloat(*j))
                 v = j->get<float>();
             else
-                Problem(name, "a number");
+                Problem(name, "a 32-bit number");
         }
     }
     void Value(const char* name, std::string& v) override {
@@ -152,10 +160,10 @@ public:
     }
     void Enum(const char* name, EnumField& v) override {
         if (const ordered_json* j = Get(name)) {
-            if (j->is_number_integer())
+            if (FitsInt32(*j) && v.Accepts(j->get<int32_t>()))
                 v.Set(j->get<int32_t>());
             else
-                Problem(name, "a whole number");
+                Problem(name, "a value of its kind");
         }
     }
     void Reference(const char*, ReferenceField&) override {}
@@ -201,7 +209,7 @@ private:
         if (j == nullptr) return false;
         bool ok = j->is_array() && j->size() == count;
         for (size_t i = 0; ok && i < count; ++i)
-            ok = (*j)[i].is_number();
+            ok = IsFloat((*j)[i]);
         if (!ok) {
             Problem(name, "a list of " + std::to_string(count) + " numbers");
             return false;

@@ -10,8 +10,8 @@ namespace game {
 
 void ChopperGun::VisitFields(engine::FieldVisitor& v) {
     ChopperWeapon::VisitFields(v);
-    Field(v, "_fireInterval", _fireInterval);
-    Field(v, "_bulletThrust", _bulletThrust);
+    Field(v, "_fireInterval", _fireInterval, {0.01, 3600});
+    Field(v, "_bulletThrust", _bulletThrust, {0, 100000});
     Field(v, "_bulletTemplate", _bulletTemplate);
 }
 

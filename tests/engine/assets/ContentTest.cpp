@@ -2,10 +2,14 @@
 // cloning live objects, and the messages broken content gives.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/EngineTest.h"
+#include "support/RunBinary.h"
 
 namespace {
 
@@ -225,6 +229,121 @@ TEST_F(ContentTest, BrokenContentNamesTheFileThePlaceAndTheProblem) {
                 EXPECT_THAT(error.what(), HasSubstr(part)) << c.scene;
         }
     }
+}
+
+// Content the game must refuse by name instead of crashing, freezing or running out of
+// memory on: each case is a template (or a record) written to a content folder of its own.
+class ContentLimitsTest : public ContentTest {
+protected:
+    void ConfigureEngine(EngineOptions& options) override {
+        _content = testing_support::MakeTempDir("chopper-content");
+        std::filesystem::create_directories(_content + "/templates");
+        std::filesystem::create_directories(_content + "/settings");
+        options.contentPath = _content;
+    }
+    void TearDown() override {
+        ContentTest::TearDown();
+        std::filesystem::remove_all(_content);
+    }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(_content + "/" + file) << text;
+    }
+    std::string _content;
+};
+
+std::string Linked(const std::string& fields) {
+    return R"({"object": {"name": "Root", "components": [{"type": "Linker", )" + fields + "}]}}";
+}
+
+std::string Chain(int depth, const std::string& innermost) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "L", "children": [)";
+    text += innermost;
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
+    return text;
+}
+
+TEST_F(ContentLimitsTest, ContentOutsideWhatTheEngineTakesIsRefusedByName) {
+    std::string many = R"({"object": {"name": "Crowd", "children": [)";
+    for (int i = 0; i < 6000; ++i)
+        many += std::string(i == 0 ? "" : ",") + "{}";
+    many += "]}}";
+    Write("templates/Tall.json", R"({"object": )" + Chain(30, "{}") + "}");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<const char*> expected;
+    };
+    const std::vector<Case> cases = {
+        {"NameNumber",
+         R"({"object": {"name": 5}})",
+         {"NameNumber.json: objects: name must be text, not a number"}},
+        {"Overflow",
+         Linked(R"("_speed": 1e400)"),
+         {"Overflow.json: not valid JSON: number overflow", "1e400"}},
+        {"PastFloat",
+         Linked(R"("_speed": 1e39)"),
+         {"Root [Linker]._speed: is beyond the range of a 32-bit number"}},
+        {"PastInt", Linked(R"("_count": 18446744073709551611)"), {"Root [Linker]._count: is out of range"}},
+        {"EnumHigh",
+         Linked(R"("_side": 99)"),
+         {"Root [Linker]._side: 99 is not a value of its kind (0 to 1)"}},
+        {"EnumLow", Linked(R"("_side": -1)"), {"Root [Linker]._side: -1 is not a value of its kind"}},
+        {"Massless",
+         R"({"object": {"name": "B", "components": [{"type": "Rigidbody", "_mass": 0}]}})",
+         {"Massless.json: B [Rigidbody]._mass: must be from 0.001 to 100000, not 0"}},
+        {"Negative",
+         R"({"object": {"name": "B", "components": [{"type": "Rigidbody", "_mass": -2}]}})",
+         {"B [Rigidbody]._mass: must be from"}},
+        {"Heavy",
+         R"({"object": {"name": "B", "components": [{"type": "Rigidbody", "_mass": 1e38}]}})",
+         {"B [Rigidbody]._mass: must be from"}},
+        {"Flags",
+         R"({"object": {"name": "B", "components": [{"type": "Rigidbody", "_constraints": 1}]}})",
+         {"B [Rigidbody]._constraints: 1 is not a value of its kind"}},
+        {"Faraway",
+         R"({"object": {"name": "F", "position": [1e39, 0, 0]}})",
+         {"Faraway.json: F: position holds a number beyond the range of a 32-bit number"}},
+        {"Layer",
+         R"({"object": {"name": "F", "layer": 4294967296}})",
+         {"F: layer must be a whole number from 0 to 31"}},
+        {"Nested",
+         R"({"object": )" + Chain(20000, "{}") + "}",
+         {"Nested.json: nested deeper than 64 levels"}},
+        {"Crowd", many, {"Crowd.json: Crowd/GameObject: the file builds more than 5000 objects"}},
+        {"Deep",
+         R"({"object": )" + Chain(20, R"({"name": "Top", "template": "Tall"})") + "}",
+         {"Deep.json", "Top: template 'Tall' here hangs objects deeper than 48 levels"}},
+    };
+    for (const Case& c : cases)
+        Write("templates/" + std::string(c.name) + ".json", c.text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Assets().LoadTemplate(c.name);
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const ContentError& error) {
+            for (const char* part : c.expected)
+                EXPECT_THAT(error.what(), HasSubstr(part));
+        }
+    }
+}
+
+TEST_F(ContentLimitsTest, ASettingOutsideItsRangeIsRefusedAndOneInsideLoads) {
+    Write("settings/Frozen.json", R"({"type": "PhysicsSetting", "_solverIterations": 2147483647})");
+    Write("settings/Firm.json",
+          R"({"type": "PhysicsSetting", "_solverIterations": 100, "_gravity": [0, -1000, 0]})");
+    Write("templates/Stuck.json",
+          R"({"object": {"name": "Gun", "components": [{"type": "BasicGun", "_fireInterval": 0}]}})");
+    EXPECT_THAT([&] { Assets().LoadRecord("Frozen"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(
+                    "Frozen.json: PhysicsSetting._solverIterations: must be from 1 to 100, not 2147483647")));
+    EXPECT_NO_THROW(Assets().LoadRecord("Firm")) << "the ends of a range are inside it";
+    EXPECT_THAT(
+        [&] { Assets().LoadTemplate("Stuck"); },
+        testing::ThrowsMessage<ContentError>(HasSubstr("Gun [BasicGun]._fireInterval: must be from 0.01")));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/ContentError.h"
 #include "engine/input/Input.h"
@@ -167,6 +167,38 @@ TEST(InputScriptTest, MalformedLinesNameTheFileAndLine) {
         }
     }
     EXPECT_THROW(engine::LoadInputScript("/nonexistent/script.txt"), engine::ContentError);
+}
+
+TEST(InputScriptTest, ABadLineIsQuotedShortAndEscaped) {
+    struct Case {
+        std::string text;
+        const char* expected;  // the whole quoted excerpt
+    };
+    const Case cases[] = {
+        {std::string("0 do\0wn 1 2\x01\xff\n", 14), R"(("0 do\x00wn 1 2\x01\xff"; expected)"},
+        {"0 \"down\" 1 \\2\n", R"(("0 \x22down\x22 1 \x5c2"; expected)"},
+        {"0 down 1 2 " + std::string(900, '7') + "\n",
+         R"(("0 down 1 2 7777777777777777777777777777777777777777777777777..."; expected)"},
+        {"0 down 1 2 " + std::string(10 << 20, 'x'), "line 1: longer than 1000 bytes"},
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::ParseInputScript(c.text, "script.txt");
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 40);
+        } catch (const engine::ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.expected));
+            EXPECT_LT(std::string(error.what()).size(), 200u);
+        }
+    }
+}
+
+TEST(InputScriptTest, AnEndlessFileIsRefusedAfterItsLimit) {
+    try {
+        engine::LoadInputScript("/dev/zero");
+        ADD_FAILURE() << "/dev/zero was taken for a script";
+    } catch (const engine::ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("/dev/zero: the input script is larger than 32 MB"));
+    }
 }
 
 TEST(InputScriptTest, ParsesEveryActionWithWindowsLineEnds) {
