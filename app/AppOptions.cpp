@@ -96,13 +96,16 @@ std::string DefaultDataDir() {
 }
 
 std::string DefaultContentDir(const char* argv0) {
-    // An installed binary finds share/chopper/content beside its prefix; a build tree
-    // uses the repository's content folder.
+    // An installed binary finds its content relative to itself (so an unpacked package runs
+    // wherever it is put); a build tree uses the repository's content folder. The kernel's
+    // link names the running file even when it was started through PATH.
     std::error_code error;
-    const fs::path executable = fs::canonical(fs::path(argv0), error);
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) executable = fs::canonical(fs::path(argv0), error);
     if (!error) {
-        const fs::path installed = executable.parent_path().parent_path() / "share" / "chopper" / "content";
-        if (fs::is_directory(installed)) return installed.string();
+        const fs::path installed =
+            (executable.parent_path() / CHOPPER_RELATIVE_CONTENT_DIR).lexically_normal();
+        if (fs::is_directory(installed / "scenes")) return installed.string();
     }
     if (fs::is_directory(CHOPPER_SOURCE_CONTENT_DIR)) return CHOPPER_SOURCE_CONTENT_DIR;
     return CHOPPER_INSTALLED_CONTENT_DIR;

@@ -4,6 +4,7 @@
 // silhouettes with a dark outline and one highlight, readable at phone size.
 //
 //     chopper_spritegen <output folder>
+//     chopper_spritegen --icon <file.png>     the desktop icon (app/chopper.png)
 
 #include <algorithm>
 #include <cmath>
@@ -356,6 +357,24 @@ void PilotPortrait(Image& img, vec4 helmet, vec4 suit) {
     img.Fill(Box(at(-0.07f, 0.76f), vec2(0.06f, 0.015f) * S, 0.015f * S), vec4(1, 1, 1, 0.45f));
 }
 
+// The desktop icon: the player's chopper of hinged blocks against the sky.
+void AppIcon(Image& img) {
+    const vec2 c = img.Center();
+    img.Fill(Box(c, {120, 120}, 44), OUTLINE);
+    img.Fill(Box(c, {112, 112}, 38), Hex(0x8FD3FF), -0.5f);
+    const Sdf rotor = Union(Box({118, 66}, {84, 7}, 7), Segment({118, 70}, {118, 100}, 7));
+    const Sdf blocks =
+        Union(Union(Box({82, 128}, {26, 26}, 8), Box({136, 128}, {26, 26}, 8)), Box({109, 176}, {26, 20}, 8));
+    const Sdf tail = Union(Segment({162, 128}, {212, 112}, 9), Box({214, 106}, {12, 18}, 5));
+    const Sdf skid = Union(Segment({70, 212}, {150, 212}, 6), Segment({92, 196}, {92, 212}, 5));
+    img.Shadow(Union(blocks, tail), {0, 10}, 14, 0.25f);
+    img.Outlined(Union(Union(rotor, skid), tail), STEEL, 7.0f, 0.1f);
+    img.Outlined(blocks, PLAYER, 7.0f, 0.2f);
+    img.Fill(Box({82, 124}, {15, 14}, 6), Hex(0xDDF3FF));
+    img.Fill(Circle({82, 128}, 8), GOLD);
+    img.Fill(Box({136, 112}, {18, 4}, 3), vec4(1, 1, 1, 0.4f));
+}
+
 struct Job {
     const char* name;
     int width, height;
@@ -365,8 +384,17 @@ struct Job {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icon") {
+        Image icon(256, 256);
+        AppIcon(icon);
+        if (!icon.Save(argv[2])) {
+            std::fprintf(stderr, "chopper_spritegen: cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: chopper_spritegen <output folder>\n");
+        std::fprintf(stderr, "usage: chopper_spritegen <output folder> | --icon <file.png>\n");
         return 2;
     }
     const std::string folder = argv[1];
