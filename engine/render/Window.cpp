@@ -46,10 +46,13 @@ void PinGlDriverModules() {
 }
 
 // The leak check at exit stops every thread to scan it; software GL's rasterizer threads
-// make that tracer crash (every time on a two-core machine). Sanitizer builds rasterize on
-// the calling thread instead, unless told otherwise.
+// and its shader-cache writer thread make that tracer crash (the rasterizer every time on
+// a two-core machine, the cache writer when a quit signal lands while it writes).
+// Sanitizer builds rasterize on the calling thread and keep no shader cache, unless told
+// otherwise.
 void KeepSoftwareGlOnOneThread() {
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
 }
 #else
 void PinGlDriverModules() {}
