@@ -7,6 +7,7 @@
 #include "game/chopper/ChopperTypes.h"
 #include "game/core/GameFlowTypes.h"
 #include "game/core/LevelTypes.h"
+#include "game/debug/DebugTypes.h"
 #include "game/input/InputTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWindowTypes(registry);
     RegisterAudioTypes(registry);
     RegisterSkinTypes(registry);
+    RegisterDebugTypes(registry);
 }
 
 }  // namespace game
