@@ -232,13 +232,23 @@ WINDOWS = [("BuildPhaseWindow", "_buildPhaseWindow"), ("PlayingWindow", "_playin
            ("ResultWindow", "_resultWindow"), ("FailedWindow", "_failedWindow"),
            ("TemplateResultWindow", None), ("TemplateFailedWindow", None),
            ("SettingWindow", "_settingWindow"),
-           ("SkinShopWindow", "_skinShopWindow")]  # tools/generate_skin_content.py writes it
+           ("SkinShopWindow", "_skinShopWindow"),  # tools/generate_skin_content.py writes it
+           ("Debug/DebugButtonWindow", "_debugButtonWindow"), ("Debug/DebugWindow", "_debugWindow")]
 MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_skinShopWindow", "_resultWindow",
-                  "_failedWindow"]
+                  "_failedWindow", "_debugButtonWindow", "_debugWindow"]
+
+
+def window_name(name):
+    """A window from another template folder (Debug/...) is named by its file."""
+    return name.split("/")[-1]
+
+
+def window_template(name):
+    return name if "/" in name else "UI/" + name
 
 
 def ui_root():
-    named = {field: name for name, field in WINDOWS if field}
+    named = {field: window_name(name) for name, field in WINDOWS if field}
     manager = {"type": "UIManager"}
     for field in MANAGER_FIELDS:
         manager[field] = ref(named[field])
@@ -246,7 +256,7 @@ def ui_root():
                {"type": "CanvasScaler", "_uiScaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 2340],
                 "_screenMatchMode": "Expand"},
                {"type": "Canvas", "_sortingOrder": 10}, manager, {"type": "GameSounds"},
-               children=[{"name": name, "template": "UI/" + name} for name, _ in WINDOWS])
+               children=[{"name": window_name(name), "template": window_template(name)} for name, _ in WINDOWS])
 
 
 def weapon_attach_effect():
