@@ -226,7 +226,7 @@ def general_page(base):
         page_row("Preset", "Preset", PAGE_TOP,
                  dropdown("Dropdown", p + "/Preset/Dropdown", p, "OnPresetDropdownValueChanged", (370, 0))),
         page_row("NewPreset", "New preset", PAGE_TOP - ROW,
-                 input_field("Name", p + "/NewPreset/Name", p, None, (370, 0), "Preset name", width=330),
+                 input_field("Name", p + "/NewPreset/Name", p, None, (370, 0), "Name", width=330),
                  small_button("CreateButton", "Create", p, "OnClickCreatePresetButton", (-20, 0), 210, GREEN)),
         page_row("Current", "Current", PAGE_TOP - 2 * ROW,
                  small_button("OverwriteButton", "Overwrite", p, "OnClickOverwritePresetButton", (370, 0), 270,
