@@ -1,16 +1,15 @@
 #include "engine/EngineSetup.h"
 
 #include <filesystem>
-#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/MaterialLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatorTypes.h"
+#include "engine/render/MaterialLoader.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Analytics.h"
@@ -27,17 +26,6 @@
 #include "engine/vcam/VcamTypes.h"
 
 namespace engine {
-
-namespace {
-std::vector<ProcessResetHook>& ResetHooks() {
-    static std::vector<ProcessResetHook> hooks;
-    return hooks;
-}
-std::vector<StartupHook>& StartupHooks() {
-    static std::vector<StartupHook> hooks;
-    return hooks;
-}
-}  // namespace
 
 void RegisterEngineTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
@@ -85,30 +73,10 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options) {
     return engine;
 }
 
-void AddProcessResetHook(ProcessResetHook hook) {
-    for (ProcessResetHook existing : ResetHooks()) {
-        if (existing == hook) return;
-    }
-    ResetHooks().push_back(hook);
-}
-
 void ResetEngineProcessState() {
     Platform::Reset();
     SystemInfo::ResetGraphics();
-    for (ProcessResetHook hook : ResetHooks())
-        hook();
-}
-
-void AddStartupHook(StartupHook hook) {
-    for (StartupHook existing : StartupHooks()) {
-        if (existing == hook) return;
-    }
-    StartupHooks().push_back(hook);
-}
-
-void RunStartupHooks() {
-    for (StartupHook hook : StartupHooks())
-        hook();
+    RunProcessResetHooks();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessHooks.h"
 
 namespace engine {
 
@@ -28,16 +29,7 @@ std::unique_ptr<Engine> CreateEngine(const EngineOptions& options);
 void RegisterEngineTypes();
 
 // Clears what outlives an engine instance (caches of loaded records, and the game's
-// static state through the hook the game installs). Tests call it between tests.
+// static state through the reset hooks). Tests call it between tests.
 void ResetEngineProcessState();
-using ProcessResetHook = void (*)();
-void AddProcessResetHook(ProcessResetHook hook);
-
-// Work the game does once when the app starts, after the engine is built and before the
-// first scene loads (loading the settings records, rating the machine). The app runs the
-// hooks in the order they were added; a hook may throw ContentError.
-using StartupHook = void (*)();
-void AddStartupHook(StartupHook hook);
-void RunStartupHooks();
 
 }  // namespace engine

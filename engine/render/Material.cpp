@@ -87,7 +87,9 @@ std::string Material::GetTag(std::string_view tag) const {
 }
 
 int Material::EffectiveRenderQueue() const {
-    return _renderQueue == RENDER_QUEUE_FROM_SHADER ? 2000 : _renderQueue;
+    return _renderQueue == static_cast<int>(engine::RenderQueue::FromShader)
+               ? static_cast<int>(engine::RenderQueue::Geometry)
+               : _renderQueue;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Math.h"
+#include "engine/render/MaterialEnums.h"
 
 namespace engine {
 
@@ -17,9 +18,6 @@ class Texture;
 
 class Material final : public Object {
 public:
-    static constexpr int RENDER_QUEUE_FROM_SHADER = -1;
-    static constexpr int RENDER_QUEUE_TRANSPARENT = 3000;  // at or above: drawn sorted, back to front
-
     explicit Material(std::string shader = "Toon");
     Material(const Material& other);  // a new instance with the same values
 
@@ -60,7 +58,8 @@ public:
 
     int RenderQueue() const { return _renderQueue; }
     void SetRenderQueue(int queue) { _renderQueue = queue; }
-    int EffectiveRenderQueue() const;  // the shader's own (2000) when RENDER_QUEUE_FROM_SHADER
+    void SetRenderQueue(engine::RenderQueue queue) { _renderQueue = static_cast<int>(queue); }
+    int EffectiveRenderQueue() const;  // the shader's own (Geometry) when FromShader
 
     const std::map<std::string, Color, std::less<>>& Colors() const { return _colors; }
     const std::map<std::string, float, std::less<>>& Floats() const { return _floats; }
@@ -78,7 +77,7 @@ private:
     std::map<std::string, Handle<Texture>, std::less<>> _textureObjects;
     std::set<std::string, std::less<>> _keywords;
     std::map<std::string, std::string, std::less<>> _tags;
-    int _renderQueue = RENDER_QUEUE_FROM_SHADER;
+    int _renderQueue = static_cast<int>(engine::RenderQueue::FromShader);
     uint64_t _version = 0;
 };
 

@@ -468,8 +468,8 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
         _outlineProgram->Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
         SurfaceState shell;
         shell.cull = 1;
-        shell.srcBlend = 5;
-        shell.dstBlend = 10;
+        shell.srcBlend = BlendFactor::SrcAlpha;
+        shell.dstBlend = BlendFactor::OneMinusSrcAlpha;
         ApplyState(shell);
         for (auto& [mesh, instances] : outlined) {
             batch = std::move(instances);

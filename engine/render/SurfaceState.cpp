@@ -11,8 +11,10 @@ SurfaceState SurfaceState::FromMaterial(const Material* material) {
     if (material == nullptr) return state;
     const std::string& shader = material->Shader();
     state.lit = shader.rfind("Unlit", 0) != 0 && shader.rfind("Particles", 0) != 0;
-    if (material->HasInt("_SrcBlend")) state.srcBlend = material->GetInt("_SrcBlend");
-    if (material->HasInt("_DstBlend")) state.dstBlend = material->GetInt("_DstBlend");
+    if (material->HasInt("_SrcBlend"))
+        state.srcBlend = static_cast<BlendFactor>(material->GetInt("_SrcBlend"));
+    if (material->HasInt("_DstBlend"))
+        state.dstBlend = static_cast<BlendFactor>(material->GetInt("_DstBlend"));
     if (material->HasInt("_ZWrite")) state.zWrite = material->GetInt("_ZWrite") != 0;
     if (material->HasInt("_Cull")) state.cull = material->GetInt("_Cull");
     state.alphaTest = material->IsKeywordEnabled("_ALPHATEST_ON");
@@ -28,37 +30,37 @@ SurfaceState SurfaceState::ForEffect(const Material* material) {
     state.lit = false;
     state.cull = 0;
     if (material == nullptr || !material->HasInt("_SrcBlend")) {
-        state.srcBlend = 5;   // source alpha
-        state.dstBlend = 10;  // one minus source alpha
+        state.srcBlend = BlendFactor::SrcAlpha;
+        state.dstBlend = BlendFactor::OneMinusSrcAlpha;
         state.zWrite = false;
-        state.queue = 3000;
+        state.queue = static_cast<int>(RenderQueue::Transparent);
     }
     return state;
 }
 
-unsigned GlBlendFactor(int code) {
-    switch (code) {
-        case 0:
+unsigned GlBlendFactor(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero:
             return GL_ZERO;
-        case 1:
+        case BlendFactor::One:
             return GL_ONE;
-        case 2:
+        case BlendFactor::DstColor:
             return GL_DST_COLOR;
-        case 3:
+        case BlendFactor::SrcColor:
             return GL_SRC_COLOR;
-        case 4:
+        case BlendFactor::OneMinusDstColor:
             return GL_ONE_MINUS_DST_COLOR;
-        case 5:
+        case BlendFactor::SrcAlpha:
             return GL_SRC_ALPHA;
-        case 6:
+        case BlendFactor::OneMinusSrcColor:
             return GL_ONE_MINUS_SRC_COLOR;
-        case 7:
+        case BlendFactor::DstAlpha:
             return GL_DST_ALPHA;
-        case 8:
+        case BlendFactor::OneMinusDstAlpha:
             return GL_ONE_MINUS_DST_ALPHA;
-        case 9:
+        case BlendFactor::SrcAlphaSaturate:
             return GL_SRC_ALPHA_SATURATE;
-        case 10:
+        case BlendFactor::OneMinusSrcAlpha:
             return GL_ONE_MINUS_SRC_ALPHA;
         default:
             return GL_ONE;

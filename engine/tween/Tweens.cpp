@@ -4,9 +4,6 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Material.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -135,43 +132,6 @@ Tween& Tweens::Path(Transform& transform, std::vector<Vector3> points, float dur
     return TweenSystem::Current()
         .Add(std::make_unique<PathTween>(transform, std::move(points), duration, mode))
         .SetTarget(&transform);
-}
-
-Tween& Tweens::ColorTo(Material& material, const Color& end, float duration, std::string_view property) {
-    return To<Color>(
-               [&material, name = std::string(property)] { return material.GetColor(name); },
-               [&material, name = std::string(property)](const Color& c) { material.SetColor(name, c); }, end,
-               duration)
-        .SetTarget(&material);
-}
-
-Tween& Tweens::Fade(Material& material, float endAlpha, float duration, std::string_view property) {
-    return To<float>([&material, name = std::string(property)] { return material.GetColor(name).a; },
-                     [&material, name = std::string(property)](const float& a) {
-                         Color color = material.GetColor(name);
-                         color.a = a;
-                         material.SetColor(name, color);
-                     },
-                     endAlpha, duration)
-        .SetTarget(&material);
-}
-
-Tween& Tweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
-    return To<float>([&group] { return group.Alpha(); }, [&group](const float& a) { group.SetAlpha(a); },
-                     endAlpha, duration)
-        .SetTarget(&group);
-}
-
-Tween& Tweens::ColorTo(Graphic& graphic, const Color& end, float duration) {
-    return To<Color>([&graphic] { return graphic.GetColor(); },
-                     [&graphic](const Color& c) { graphic.SetColor(c); }, end, duration)
-        .SetTarget(&graphic);
-}
-
-Tween& Tweens::Fade(Graphic& graphic, float endAlpha, float duration) {
-    return To<float>([&graphic] { return graphic.Alpha(); },
-                     [&graphic](const float& a) { graphic.SetAlpha(a); }, endAlpha, duration)
-        .SetTarget(&graphic);
 }
 
 int Tweens::Kill(const Object* target, bool complete) {

@@ -9,13 +9,12 @@
 //         .SetRelative().SetEase(Ease::Linear).SetLoops(-1);
 //
 // The generic To works for float, int (rounded), Vector2, Vector3 and Color; other
-// modules build their own shorthands on it (a target object makes the tween die with
-// it and lets the by-target calls find it). By-target calls reach free tweens only, not
-// those inside a sequence.
+// modules build their own shorthands on it (MaterialTweens, UiTweens; a target object
+// makes the tween die with it and lets the by-target calls find it). By-target calls
+// reach free tweens only, not those inside a sequence.
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,9 +25,6 @@
 namespace engine {
 
 class Transform;
-class Material;
-class CanvasGroup;
-class Graphic;
 
 enum class RotateMode {
     Fast,           // the shortest way to the end angles, each axis within 180 degrees
@@ -64,17 +60,6 @@ public:
     // World position along straight segments at constant speed.
     static Tween& Path(Transform& transform, std::vector<Vector3> points, float duration,
                        PathMode mode = PathMode::Open);
-
-    // Materials (the material is the target).
-    static Tween& ColorTo(Material& material, const Color& end, float duration,
-                          std::string_view property = "_Color");
-    static Tween& Fade(Material& material, float endAlpha, float duration,
-                       std::string_view property = "_Color");
-
-    // UI (the component is the target).
-    static Tween& Fade(CanvasGroup& group, float endAlpha, float duration);
-    static Tween& ColorTo(Graphic& graphic, const Color& end, float duration);
-    static Tween& Fade(Graphic& graphic, float endAlpha, float duration);
 
     // By target: each returns how many tweens it reached.
     static int Kill(const Object* target, bool complete = false);

@@ -1,5 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -63,6 +65,24 @@ Tween& UiTweens::FillAmount(Image& image, float end, float duration) {
                              },
                              end, duration)
         .SetTarget(&image);
+}
+
+Tween& UiTweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
+    return Tweens::To<float>([&group] { return group.Alpha(); },
+                             [&group](const float& a) { group.SetAlpha(a); }, endAlpha, duration)
+        .SetTarget(&group);
+}
+
+Tween& UiTweens::ColorTo(Graphic& graphic, const Color& end, float duration) {
+    return Tweens::To<Color>([&graphic] { return graphic.GetColor(); },
+                             [&graphic](const Color& c) { graphic.SetColor(c); }, end, duration)
+        .SetTarget(&graphic);
+}
+
+Tween& UiTweens::Fade(Graphic& graphic, float endAlpha, float duration) {
+    return Tweens::To<float>([&graphic] { return graphic.Alpha(); },
+                             [&graphic](const float& a) { graphic.SetAlpha(a); }, endAlpha, duration)
+        .SetTarget(&graphic);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Image;
 
 class UiTweens {
@@ -20,6 +22,9 @@ public:
     // The rectangle's width or height, whatever its anchors (a tab button growing to 110).
     static Tween& Size(RectTransform& rect, RectAxis axis, float end, float duration);
     static Tween& FillAmount(Image& image, float end, float duration);
+    static Tween& Fade(CanvasGroup& group, float endAlpha, float duration);
+    static Tween& ColorTo(Graphic& graphic, const Color& end, float duration);
+    static Tween& Fade(Graphic& graphic, float endAlpha, float duration);  // the colour's alpha only
 };
 
 }  // namespace engine

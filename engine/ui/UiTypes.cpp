@@ -1,8 +1,8 @@
 #include "engine/ui/UiTypes.h"
 
-#include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

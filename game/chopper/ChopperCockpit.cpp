@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/characters/EnemyCore.h"
 #include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
@@ -91,7 +92,7 @@ engine::Routine ChopperCockpit::OnHit() {
         engine::Tweens::Scale(_hitBalloon->GetTransform(), engine::VECTOR3_ONE * 1.1f, 0.3f)
             .SetEase(engine::Ease::InOutQuad)
             .SetLoops(-1, engine::LoopType::Yoyo);
-        engine::Tweens::Fade(*_hitBalloon, 0.0f, 1.0f).SetDelay(2.0f).SetEase(engine::Ease::Linear);
+        engine::UiTweens::Fade(*_hitBalloon, 0.0f, 1.0f).SetDelay(2.0f).SetEase(engine::Ease::Linear);
     }
 
     engine::Time::SetTimeScale(SLOW_MOTION_SCALE);

@@ -1,7 +1,7 @@
 #include "game/chopper/ObjectVanish.h"
 
+#include "engine/render/MaterialTweens.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/MaterialExtensions.h"
 
 namespace game {
@@ -19,7 +19,7 @@ engine::Routine ObjectVanish::VanishObject(float duration, float delay, bool des
     }
     for (engine::Material* material : materials) {
         MaterialExtensions::ChangeRenderMode(*material, MaterialExtensions::RenderMode::Fade);
-        auto& tween = engine::Tweens::Fade(*material, 0.0f, duration).SetEase(engine::Ease::Linear);
+        auto& tween = engine::MaterialTweens::Fade(*material, 0.0f, duration).SetEase(engine::Ease::Linear);
         if (destroy) {
             // The first tween to finish destroys the object; the rest find it gone.
             tween.OnComplete([object = engine::Handle<engine::GameObject>(&GetGameObject())] {

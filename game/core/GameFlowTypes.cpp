@@ -1,6 +1,6 @@
 #include "game/core/GameFlowTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/LoadingWindow.h"
 #include "game/core/RandomIntBehaviour.h"

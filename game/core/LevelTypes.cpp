@@ -1,6 +1,6 @@
 #include "game/core/LevelTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/LaunchSceneHandler.h"

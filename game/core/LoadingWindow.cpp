@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void LoadingWindow::Show(float fadeDuration, std::function<void()> completeCallb
     engine::Text& caption = Required(_loadingText, "_loadingText");
     FinishRunningFade();
     group.SetBlocksRaycasts(true);
-    engine::Tweens::Fade(caption, PULSE_ALPHA, PULSE_SECONDS)
+    engine::UiTweens::Fade(caption, PULSE_ALPHA, PULSE_SECONDS)
         .SetEase(engine::Ease::InOutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo);
     FadeCurtain(1.0f, fadeDuration, [callback = std::move(completeCallback)] {
@@ -52,7 +53,7 @@ void LoadingWindow::FadeCurtain(float alpha, float fadeDuration, std::function<v
         onComplete();
         return;
     }
-    engine::Tweens::Fade(*_canvasGroup, alpha, fadeDuration)
+    engine::UiTweens::Fade(*_canvasGroup, alpha, fadeDuration)
         .SetEase(engine::Ease::Linear)
         .OnComplete(std::move(onComplete));
 }

@@ -6,28 +6,27 @@ namespace game::MaterialExtensions {
 
 namespace {
 
-// The engine's blend-factor codes.
-constexpr int BLEND_ZERO = 0;
-constexpr int BLEND_ONE = 1;
-constexpr int BLEND_SRC_ALPHA = 5;
-constexpr int BLEND_ONE_MINUS_SRC_ALPHA = 10;
+using engine::BlendFactor;
+using engine::RenderQueue;
 
 struct BlendSetup {
     const char* renderType;
-    int srcBlend;
-    int dstBlend;
+    BlendFactor srcBlend;
+    BlendFactor dstBlend;
     int zWrite;
     bool alphaTest;
     bool alphaBlend;
     bool alphaPremultiply;
-    int renderQueue;
+    RenderQueue renderQueue;
 };
 
 constexpr BlendSetup SETUPS[] = {
-    {"", BLEND_ONE, BLEND_ZERO, 1, false, false, false, engine::Material::RENDER_QUEUE_FROM_SHADER},
-    {"TransparentCutout", BLEND_ONE, BLEND_ZERO, 1, true, false, false, 2450},
-    {"Transparent", BLEND_SRC_ALPHA, BLEND_ONE_MINUS_SRC_ALPHA, 0, false, true, false, 3000},
-    {"Transparent", BLEND_ONE, BLEND_ONE_MINUS_SRC_ALPHA, 0, false, false, true, 3000},
+    {"", BlendFactor::One, BlendFactor::Zero, 1, false, false, false, RenderQueue::FromShader},
+    {"TransparentCutout", BlendFactor::One, BlendFactor::Zero, 1, true, false, false, RenderQueue::AlphaTest},
+    {"Transparent", BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, 0, false, true, false,
+     RenderQueue::Transparent},
+    {"Transparent", BlendFactor::One, BlendFactor::OneMinusSrcAlpha, 0, false, false, true,
+     RenderQueue::Transparent},
 };
 
 void SetKeyword(engine::Material& material, const char* keyword, bool on) {
@@ -46,8 +45,8 @@ void ChangeRenderMode(engine::Material& material, RenderMode mode) {
     if (index < 0 || index >= static_cast<int>(std::size(SETUPS))) return;
     const BlendSetup& setup = SETUPS[index];
     material.SetOverrideTag("RenderType", setup.renderType);
-    material.SetInt("_SrcBlend", setup.srcBlend);
-    material.SetInt("_DstBlend", setup.dstBlend);
+    material.SetInt("_SrcBlend", static_cast<int>(setup.srcBlend));
+    material.SetInt("_DstBlend", static_cast<int>(setup.dstBlend));
     material.SetInt("_ZWrite", setup.zWrite);
     SetKeyword(material, "_ALPHATEST_ON", setup.alphaTest);
     SetKeyword(material, "_ALPHABLEND_ON", setup.alphaBlend);

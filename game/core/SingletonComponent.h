@@ -6,8 +6,8 @@
 // while another is live destroys its whole object. Subclasses that override Awake or
 // OnDestroy call the base first and, in Awake, stop when IsInstance() is false.
 
-#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessHooks.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/input/InputTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/input/InputManager.h"
 

@@ -7,6 +7,7 @@
 #include "engine/services/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
@@ -60,7 +61,7 @@ void BuildPhaseWindow::TakeEnemyPreview() {
 
 void BuildPhaseWindow::Start() {
     SetStartButtonLocked(true);
-    if (_navFingerImage) Tweens::Fade(*_navFingerImage, 0.0f, 0.0f);
+    if (_navFingerImage) engine::UiTweens::Fade(*_navFingerImage, 0.0f, 0.0f);
 }
 
 void BuildPhaseWindow::OnDestroy() {
@@ -320,13 +321,13 @@ void BuildPhaseWindow::SetTutorialNavVisible(bool isVisible) {
         GetCanvasLocalPosFromWorldPos(*canvas, finger, _player->GetTransform().Position());
 
     engine::Sequence& hint = Tweens::NewSequence();
-    hint.Append(Tweens::Fade(*_navFingerImage, 1.0f, 0.3f))
+    hint.Append(engine::UiTweens::Fade(*_navFingerImage, 1.0f, 0.3f))
         .Join(Tweens::Scale(finger.GetTransform(), 1.0f, 0.3f))
         .AppendInterval(0.5f)
         .Append(Tweens::LocalMove(finger.GetTransform(), {target.x, target.y, 0.0f}, 0.8f)
                     .SetEase(engine::Ease::Linear))
         .AppendInterval(0.5f)
-        .Append(Tweens::Fade(*_navFingerImage, 0.0f, 0.3f))
+        .Append(engine::UiTweens::Fade(*_navFingerImage, 0.0f, 0.3f))
         .AppendInterval(0.5f);
     hint.SetTarget(this).SetLoops(-1);
     _tutorialNavSeq = hint;

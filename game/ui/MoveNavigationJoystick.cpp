@@ -1,6 +1,7 @@
 #include "game/ui/MoveNavigationJoystick.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace game {
 
@@ -23,7 +24,9 @@ void MoveNavigationJoystick::Animate() {
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1);
     if (_canvasGroup)
-        Tweens::Fade(*_canvasGroup, 0.0f, FADE_SECONDS).SetDelay(FADE_DELAY).SetEase(engine::Ease::Linear);
+        engine::UiTweens::Fade(*_canvasGroup, 0.0f, FADE_SECONDS)
+            .SetDelay(FADE_DELAY)
+            .SetEase(engine::Ease::Linear);
 }
 
 void MoveNavigationJoystick::StopAnimate() {

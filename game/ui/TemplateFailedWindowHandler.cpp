@@ -37,10 +37,10 @@ engine::Routine TemplateFailedWindowHandler::Enter() {
     if (_titleImage) {
         Tweens::Scale(_titleImage->GetTransform(), 1.0f, TITLE_SCALE_SECONDS)
             .SetEase(engine::Ease::OutBounce);
-        Tweens::ColorTo(*_titleImage, engine::Color(1.0f), FADE_SECONDS).SetEase(engine::Ease::Linear);
+        UiTweens::ColorTo(*_titleImage, engine::Color(1.0f), FADE_SECONDS).SetEase(engine::Ease::Linear);
     }
     if (_retryButtonCanvasGroup)
-        Tweens::Fade(*_retryButtonCanvasGroup, 1.0f, FADE_SECONDS).SetEase(engine::Ease::Linear);
+        UiTweens::Fade(*_retryButtonCanvasGroup, 1.0f, FADE_SECONDS).SetEase(engine::Ease::Linear);
 }
 
 void TemplateFailedWindowHandler::OnClickRetryButton() {

@@ -45,12 +45,12 @@ engine::Routine TemplateResultWindowHandler::Enter() {
     if (_titleImage)
         Tweens::Scale(_titleImage->GetTransform(), 1.0f, TITLE_SCALE_SECONDS).SetEase(engine::Ease::OutBack);
     if (_titleImageCanvasGroup)
-        Tweens::Fade(*_titleImageCanvasGroup, 1.0f, TITLE_FADE_SECONDS).SetEase(engine::Ease::Linear);
+        UiTweens::Fade(*_titleImageCanvasGroup, 1.0f, TITLE_FADE_SECONDS).SetEase(engine::Ease::Linear);
     for (const engine::Handle<engine::ParticleSystem>& confetti : _confettiEffects)
         if (confetti) confetti->Play();
     if (_nextLevelButtonCanvasGroup) {
         const engine::Handle<HTRoundedButton> button = _nextLevelButton;
-        Tweens::Fade(*_nextLevelButtonCanvasGroup, 1.0f, BUTTON_FADE_SECONDS)
+        UiTweens::Fade(*_nextLevelButtonCanvasGroup, 1.0f, BUTTON_FADE_SECONDS)
             .SetEase(engine::Ease::Linear)
             .OnComplete([button] {
                 if (button) button->StartAnimation();

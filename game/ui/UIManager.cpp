@@ -2,9 +2,9 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/settings/GameSetting.h"
@@ -81,7 +81,7 @@ void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float du
     group->SetBlocksRaycasts(isVisible);
 
     const engine::Handle<engine::GameObject> windowObject(&object);
-    engine::Tweens::Fade(*group, isVisible ? 1.0f : 0.0f, duration)
+    engine::UiTweens::Fade(*group, isVisible ? 1.0f : 0.0f, duration)
         .SetEase(engine::Ease::Linear)
         .SetDelay(delay)
         .OnStart([windowObject, isVisible] {

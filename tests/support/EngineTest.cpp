@@ -1,13 +1,24 @@
 #include "support/EngineTest.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/GameTypes.h"
 #include "support/RunBinary.h"
 
 namespace testing_support {
+
+namespace {
+std::vector<TypeRegistration>& TypeRegistrations() {
+    static std::vector<TypeRegistration> registrations;
+    return registrations;
+}
+}  // namespace
+
+void AddTypeRegistration(TypeRegistration registration) {
+    TypeRegistrations().push_back(registration);
+}
 
 void EngineTest::SetUp() {
     ResetProcessState();
@@ -15,7 +26,8 @@ void EngineTest::SetUp() {
         _logLines.emplace_back(line);
         if (level == engine::LogLevel::Error) ++_errorCount;
     });
-    game::RegisterGameTypes(engine::TypeRegistry::Instance());
+    for (TypeRegistration registration : TypeRegistrations())
+        registration(engine::TypeRegistry::Instance());
     engine::EngineOptions options;
     options.contentPath = CHOPPER_TEST_CONTENT_DIR;
     _dataPath = MakeTempDir("chopper-test");

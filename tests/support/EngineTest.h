@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of engine and game tests: a fresh engine per test with every type
-// registered, the test content folder as content root and an empty data folder of its
-// own (saves, analytics), stepped with a fixed frame time.
+// The fixture of engine and game tests: a fresh engine per test with every engine type
+// registered (and those added with AddTypeRegistration: the game's tests add the game's), the test content
+// folder as content root and an empty data folder of its own (saves, analytics), stepped with a fixed frame
+// time.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
+namespace engine {
+class TypeRegistry;
+}
 
 namespace testing_support {
 
@@ -40,6 +45,10 @@ private:
     int _errorCount = 0;
     int _sink = 0;
 };
+
+// Types every test's engine registers beyond the engine's own; call before the tests run.
+using TypeRegistration = void (*)(engine::TypeRegistry& registry);
+void AddTypeRegistration(TypeRegistration registration);
 
 // Resets the state every test shares with the process (static game state, settings
 // caches); engine instances are per test already.

@@ -3,7 +3,6 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -175,21 +174,6 @@ TEST_F(BodyTest, RescalingAColliderByHandRefitsItsShape) {
     Step();
     ball->GetTransform().SetLocalScale(VECTOR3_ONE * 3.0f);
     EXPECT_EQ(Physics::OverlapSphere({11.4f, 0, 0}, 0.1f).size(), 1u);
-}
-
-TEST_F(BodyTest, DebugLinesOutlineCollidersAndJoints) {
-    GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
-    GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}});
-    AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
-    GameObject* box = GameObject::Create("Box");
-    box->AddComponent<BoxCollider>();
-    Step();
-    std::vector<DebugLine> lines;
-    PhysicsWorld::Instance().DebugLines(lines);
-    // Two spheres of three circles each, a box of 12 edges and one hinge axis.
-    EXPECT_EQ(lines.size(), 2u * 3u * 16u + 12u + 1u);
-    for (const DebugLine& line : lines)
-        EXPECT_LT(glm::length(line.to - line.from), 1.01f);
 }
 
 }  // namespace

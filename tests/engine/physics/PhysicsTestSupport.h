@@ -8,9 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/chopper/BlockHinge.h"
 #include "support/EngineTest.h"
 
 namespace physics_test {
@@ -82,11 +80,5 @@ protected:
     }
     void Step(int steps = 1) { StepFrames(steps, 0.02f); }
 };
-
-// The hinge a chopper's block makes to each neighbour: the game's own, so the physics
-// tuning is tested on the joint the game uses.
-inline engine::HingeJoint* AddBlockHinge(engine::GameObject* from, engine::Rigidbody* to) {
-    return game::AddBlockHinge(*from, *to);
-}
 
 }  // namespace physics_test

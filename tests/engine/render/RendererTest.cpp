@@ -93,7 +93,7 @@ TEST_F(RendererTest, FadeMaterialBlendsOverWhatIsBehindAndSkipsDepthWrites) {
     fade.SetInt("_SrcBlend", 5);
     fade.SetInt("_DstBlend", 10);
     fade.SetInt("_ZWrite", 0);
-    fade.SetRenderQueue(3000);
+    fade.SetRenderQueue(engine::RenderQueue::Transparent);
     AddBox({0.0f, 0.0f, 0.0f}, &fade, 2.0f);
     StepFrames(1);
     ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), Color(0.5f, 0.0f, 0.5f, 1.0f), 0.05f);

@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "engine/render/Material.h"
+#include "engine/render/MaterialTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -208,9 +210,9 @@ TEST_F(TweenTest, IntegersRoundAndColourShorthandsReachTheirEnds) {
     Text& text = *panel->AddComponent<Text>();
     Material material;
     material.SetMainColor({1, 1, 1, 1});
-    Tweens::Fade(group, 0.0f, 0.5f);
-    Tweens::ColorTo(text, {1, 0, 0, 0.5f}, 0.5f);
-    Tweens::Fade(material, 0.0f, 0.5f);
+    UiTweens::Fade(group, 0.0f, 0.5f);
+    UiTweens::ColorTo(text, {1, 0, 0, 0.5f}, 0.5f);
+    MaterialTweens::Fade(material, 0.0f, 0.5f);
     StepFrames(30);
     EXPECT_EQ(coins, 10);
     EXPECT_EQ(shown.front(), 1);

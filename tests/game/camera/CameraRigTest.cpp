@@ -7,7 +7,7 @@
 #include "game/camera/CameraRigController.h"
 #include "game/core/InGameEvents.h"
 #include "game/settings/GameSetting.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

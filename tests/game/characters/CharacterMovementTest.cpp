@@ -6,7 +6,7 @@
 #include "game/core/InGameEvents.h"
 #include "game/input/InputManager.h"
 #include "game/settings/GameSetting.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

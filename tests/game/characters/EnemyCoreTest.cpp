@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

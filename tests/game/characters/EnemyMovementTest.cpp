@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

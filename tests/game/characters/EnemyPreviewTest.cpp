@@ -8,7 +8,7 @@
 #include "game/characters/EnemyPreview.h"
 #include "game/chopper/FieldSetter.h"
 #include "game/core/InGameEvents.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

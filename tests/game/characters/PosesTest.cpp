@@ -5,7 +5,7 @@
 #include "game/characters/CharacterAnimation.h"
 #include "game/characters/EnemyAnimation.h"
 #include "game/core/InGameEvents.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/camera/CameraRigController.h"
 #include "game/characters/EnemyPreview.h"
 #include "game/core/InGameEvents.h"
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 namespace {
 

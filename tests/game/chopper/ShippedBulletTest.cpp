@@ -7,7 +7,7 @@
 #include "game/chopper/ChopperBodyChip.h"
 #include "game/chopper/CombatLog.h"
 #include "game/core/TagName.h"
-#include "support/ShippedContentTest.h"
+#include "support/game/ShippedContentTest.h"
 
 namespace {
 

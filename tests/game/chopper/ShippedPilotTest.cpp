@@ -4,7 +4,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/HingeJoint.h"
 #include "game/chopper/RagdollActivator.h"
-#include "support/ShippedContentTest.h"
+#include "support/game/ShippedContentTest.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/SpringJoint.h"
 #include "game/core/LayerMaskNo.h"
 #include "game/core/LayerNo.h"
+#include "game/physics/BlockHingeSupport.h"
 
 namespace {
 

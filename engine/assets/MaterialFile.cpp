@@ -1,11 +1,10 @@
-#include "engine/assets/MaterialLoader.h"
+#include "engine/assets/MaterialFile.h"
 
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/core/ContentError.h"
-#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -17,7 +16,7 @@ class MaterialReader {
 public:
     MaterialReader(std::string file) : _file(std::move(file)) {}
 
-    std::unique_ptr<Material> Read(const json& document, const std::string& name) {
+    MaterialFile Read(const json& document) {
         if (!document.is_object()) Fail("", "a material file holds one object");
         static const std::set<std::string> keys = {"shader",   "colors", "floats",     "ints",
                                                    "keywords", "tags",   "renderQueue"};
@@ -28,39 +27,39 @@ public:
                      "renderQueue)");
             }
         }
-        auto material = std::make_unique<Material>(Text(document, "shader", "Toon"));
-        material->SetName(name);
+        MaterialFile material;
+        material.shader = Text(document, "shader", "Toon");
         for (const auto& [property, value] : Section(document, "colors").items()) {
-            material->SetColor(property, ColorOf(value, "colors." + property));
+            material.colors[property] = ColorOf(value, "colors." + property);
         }
         for (const auto& [property, value] : Section(document, "floats").items()) {
             float number = 0.0f;
             if (!value.is_number() || !ToFloat(value, number))
                 Fail("floats." + property, "must be a 32-bit number");
-            material->SetFloat(property, number);
+            material.floats[property] = number;
         }
         for (const auto& [property, value] : Section(document, "ints").items()) {
             int32_t number = 0;
             if (!ToInt32(value, number)) Fail("ints." + property, "must be a 32-bit whole number");
-            material->SetInt(property, number);
+            material.ints[property] = number;
         }
         for (const auto& [tag, value] : Section(document, "tags").items()) {
             if (!value.is_string()) Fail("tags." + tag, "must be text");
-            material->SetOverrideTag(tag, value.get<std::string>());
+            material.tags[tag] = value.get<std::string>();
         }
         if (document.contains("keywords")) {
             const json& keywords = document["keywords"];
             if (!keywords.is_array()) Fail("keywords", "must be a list of names");
             for (const json& keyword : keywords) {
                 if (!keyword.is_string()) Fail("keywords", "must hold names only");
-                material->EnableKeyword(keyword.get<std::string>());
+                material.keywords.push_back(keyword.get<std::string>());
             }
         }
         if (document.contains("renderQueue")) {
             int32_t queue = 0;
             if (!ToInt32(document["renderQueue"], queue))
                 Fail("renderQueue", "must be a 32-bit whole number");
-            material->SetRenderQueue(queue);
+            material.renderQueue = queue;
         }
         return material;
     }
@@ -105,13 +104,10 @@ private:
 
 }  // namespace
 
-void RegisterMaterialLoader(AssetDatabase& assets) {
-    assets.RegisterLoader<Material>(
-        [](AssetDatabase& database, const std::string& name) -> std::unique_ptr<Material> {
-            if (!database.Exists("materials", name, ".json")) return nullptr;
-            const std::string file = database.PathOf("materials", name, ".json");
-            return MaterialReader(file).Read(ContentReader::Parse(database.ReadText(file), file), name);
-        });
+std::optional<MaterialFile> ReadMaterialFile(AssetDatabase& assets, const std::string& name) {
+    if (!assets.Exists("materials", name, ".json")) return std::nullopt;
+    const std::string file = assets.PathOf("materials", name, ".json");
+    return MaterialReader(file).Read(ContentReader::Parse(assets.ReadText(file), file));
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
-// Hinge and spring joints as the chopper uses them.
+// Hinge and spring joints as the chopper uses them, and the lines that show them.
 #include <gmock/gmock.h>
 
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SpringJoint.h"
+#include "game/physics/BlockHingeSupport.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ using namespace engine;
 using namespace physics_test;
 
 using JointTest = PhysicsTest;
+using BodyTest = PhysicsTest;
 
 TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
     GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
@@ -181,6 +183,21 @@ TEST_F(JointTest, ChainOnABodyDrivenRoundACircleStaysLinked) {
     EXPECT_LT(driverWorst, stepOfTravel + 0.01f);
     EXPECT_LT(total / static_cast<float>(samples), 0.01f);
     EXPECT_LT(worst, 0.2f);
+}
+
+TEST_F(BodyTest, DebugLinesOutlineCollidersAndJoints) {
+    GameObject* anchor = MakeSphere({.name = "Anchor", .body = BodyKind::Kinematic});
+    GameObject* arm = MakeSphere({.name = "Arm", .position = {1, 0, 0}});
+    AddBlockHinge(arm, anchor->GetComponent<Rigidbody>());
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<BoxCollider>();
+    Step();
+    std::vector<DebugLine> lines;
+    PhysicsWorld::Instance().DebugLines(lines);
+    // Two spheres of three circles each, a box of 12 edges and one hinge axis.
+    EXPECT_EQ(lines.size(), 2u * 3u * 16u + 12u + 1u);
+    for (const DebugLine& line : lines)
+        EXPECT_LT(glm::length(line.to - line.from), 1.01f);
 }
 
 }  // namespace

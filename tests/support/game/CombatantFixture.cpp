@@ -1,4 +1,4 @@
-#include "support/CombatantFixture.h"
+#include "support/game/CombatantFixture.h"
 
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
