@@ -336,14 +336,14 @@ TEST_F(ContentLimitsTest, ASettingOutsideItsRangeIsRefusedAndOneInsideLoads) {
     Write("settings/Firm.json",
           R"({"type": "PhysicsSetting", "_solverIterations": 100, "_gravity": [0, -1000, 0]})");
     Write("templates/Stuck.json",
-          R"({"object": {"name": "Gun", "components": [{"type": "BasicGun", "_fireInterval": 0}]}})");
+          R"({"object": {"name": "Burst", "components": [{"type": "ParticleSystem", "_duration": 0}]}})");
     EXPECT_THAT([&] { Assets().LoadRecord("Frozen"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr(
                     "Frozen.json: PhysicsSetting._solverIterations: must be from 1 to 100, not 2147483647")));
     EXPECT_NO_THROW(Assets().LoadRecord("Firm")) << "the ends of a range are inside it";
     EXPECT_THAT(
         [&] { Assets().LoadTemplate("Stuck"); },
-        testing::ThrowsMessage<ContentError>(HasSubstr("Gun [BasicGun]._fireInterval: must be from 0.01")));
+        testing::ThrowsMessage<ContentError>(HasSubstr("Burst [ParticleSystem]._duration: must be from 0.001")));
 }
 
 }  // namespace

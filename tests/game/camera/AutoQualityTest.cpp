@@ -8,7 +8,7 @@
 #include "game/camera/AutoQuality.h"
 #include "game/camera/AutoQualityCamera.h"
 #include "game/camera/DeviceRating.h"
-#include "support/ShippedContentTest.h"
+#include "support/game/ShippedContentTest.h"
 
 namespace {
 
