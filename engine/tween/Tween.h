@@ -135,6 +135,14 @@ public:
     void Kill(bool complete = false) {
         if (Tween* tween = Get()) tween->Kill(complete);
     }
+    // Puts the tween back at its start values, kills it and lets go of it.
+    void RewindAndKill() {
+        if (Tween* tween = Get()) {
+            tween->Rewind();
+            tween->Kill();
+        }
+        Reset();
+    }
 
 private:
     Handle<Tween> _tween;

@@ -13,14 +13,6 @@ using engine::Tweens;
 
 namespace {
 
-void RewindAndKill(engine::TweenHandle& handle) {
-    if (engine::Tween* tween = handle.Get()) {
-        tween->Rewind();
-        tween->Kill();
-    }
-    handle.Reset();
-}
-
 void ShowIfItHasSprite(const engine::Handle<engine::Image>& image) {
     if (image) image->GetGameObject().SetActive(image->GetSprite() != nullptr);
 }
@@ -115,7 +107,7 @@ void FunctionalButton::SetLoadingState(bool isLoading) {
         _leftImage->SetSprite(isLoading ? _loadingSprite.Get() : _defaultLeftSprite.Get());
     }
     SetButtonEnabled(!isLoading);
-    RewindAndKill(_loadingImageRotTween);
+    _loadingImageRotTween.RewindAndKill();
     if (!isLoading) {
         StartAnimation();
         return;
@@ -132,8 +124,8 @@ void FunctionalButton::SetLoadingState(bool isLoading) {
 
 // A rewound sequence is done with: a new animation builds fresh ones.
 void FunctionalButton::RewindSequences() {
-    RewindAndKill(_shineAnimSeq);
-    RewindAndKill(_scaleAnimSeq);
+    _shineAnimSeq.RewindAndKill();
+    _scaleAnimSeq.RewindAndKill();
 }
 
 }  // namespace game

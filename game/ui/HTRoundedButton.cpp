@@ -9,18 +9,6 @@ namespace game {
 using engine::Ease;
 using engine::Tweens;
 
-namespace {
-
-void RewindAndKill(engine::TweenHandle& handle) {
-    if (engine::Tween* tween = handle.Get()) {
-        tween->Rewind();
-        tween->Kill();
-    }
-    handle.Reset();
-}
-
-}  // namespace
-
 void HTRoundedButton::Awake() {
     if (!_twinkleEffect) return;
     if (!_useTwinkleEffect) {
@@ -63,7 +51,7 @@ void HTRoundedButton::StartAnimation() {
 
 // One sweep of the stripe, put back where it rests when done.
 engine::Tween& HTRoundedButton::TwinklePass() {
-    RewindAndKill(_twinkleSeq);
+    _twinkleSeq.RewindAndKill();
     engine::RectTransform* stripe = _twinkleEffectRect.Get();
     engine::Sequence& pass = Tweens::NewSequence();
     if (stripe != nullptr && _button) {
@@ -79,8 +67,8 @@ engine::Tween& HTRoundedButton::TwinklePass() {
 }
 
 void HTRoundedButton::StopAnimation() {
-    RewindAndKill(_scaleSeq);
-    RewindAndKill(_twinkleSeq);
+    _scaleSeq.RewindAndKill();
+    _twinkleSeq.RewindAndKill();
     if (_twinkleEffectRect) _twinkleEffectRect->SetAnchoredPosition(_twinkleEffectDefaultPos);
 }
 
