@@ -1,0 +1,117 @@
+// The step: take in what game code changed, simulate, write simulated poses back, then
+// find and deliver the step's contacts.
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/WorldState.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+// Takes in everything game code changed since the last step or query.
+void PhysicsWorld::Impl::Sync() {
+    for (auto& cs : colliders) {
+        if (cs->placed && cs->layer != cs->collider->GetGameObject().Layer()) Unplace(*cs);
+    }
+    for (auto& state : bodies) {
+        const Transform& transform = state->rigidbody->GetTransform();
+        if (transform.PoseVersion() == state->poseVersion) continue;
+        state->poseVersion = transform.PoseVersion();
+        btRigidBody& body = *state->body;
+        const btTransform pose = PoseOf(transform);
+        body.setWorldTransform(pose);
+        // Moves by hand teleport, as contacts and triggers expect; a kinematic body
+        // keeps its interpolation pose, from which Bullet derives the speed it pushes
+        // and drags its joints with.
+        if (!body.isKinematicObject()) body.setInterpolationWorldTransform(pose);
+        aabbsStale = true;
+        for (auto* list : {&state->solids, &state->triggers}) {
+            const bool rescaled = std::any_of(list->begin(), list->end(), [](const ColliderState* cs) {
+                return cs->collider->GetTransform().LossyScale() != cs->scale;
+            });
+            if (!rescaled) continue;
+            for (ColliderState* cs : std::vector<ColliderState*>(*list))  // refits change the list
+                RefitIfScaled(*cs);
+        }
+    }
+    if (!pendingColliders.empty()) {
+        std::vector<ColliderState*> pending;
+        pending.swap(pendingColliders);
+        std::sort(pending.begin(), pending.end(),
+                  [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+        pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+        for (ColliderState* cs : pending) {
+            if (!cs->placed) Place(*cs);
+        }
+    }
+    for (auto& state : bodies) {
+        if (state->shapeDirty) RebuildBody(*state);
+    }
+    for (auto& cs : colliders) {
+        if (!cs->object) continue;
+        if (cs->body != nullptr) {
+            cs->object->setWorldTransform(cs->body->body->getWorldTransform() * cs->local);
+        } else if (cs->collider->GetTransform().PoseVersion() != cs->poseVersion) {
+            cs->poseVersion = cs->collider->GetTransform().PoseVersion();
+            if (RefitIfScaled(*cs)) continue;
+            cs->local = ColliderPoseOf(*cs->collider);
+            cs->object->setWorldTransform(cs->local);
+            aabbsStale = true;
+        }
+    }
+    if (jointsDirty) {
+        jointsDirty = false;
+        for (auto& js : joints) {
+            if (js->dirty) BuildJoint(*js);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::PrepareQuery() {
+    Sync();
+    if (aabbsStale) {
+        world.updateAabbs();
+        aabbsStale = false;
+    }
+}
+
+void PhysicsWorld::Impl::Step(float seconds) {
+    Sync();
+    for (auto& state : bodies) {
+        state->previous = state->body->getWorldTransform();
+        state->previousVelocity = state->body->getLinearVelocity();
+    }
+    ApplyHingeSprings(seconds);
+    world.stepSimulation(seconds, 0, seconds);
+    aabbsStale = true;
+    ++stamp;
+    events.clear();
+    CollectContacts();
+    SweepFastBodies(seconds);
+    WriteBack();
+    EndLostContacts();
+    Dispatch();
+}
+
+// Simulated bodies give their pose to their transforms, parents before children.
+void PhysicsWorld::Impl::WriteBack() {
+    writeOrder.clear();
+    for (auto& state : bodies) {
+        if (!state->inWorld || state->rigidbody->IsKinematic()) continue;
+        int depth = 0;
+        for (const Transform* t = state->rigidbody->GetTransform().Parent(); t != nullptr; t = t->Parent())
+            ++depth;
+        writeOrder.emplace_back(depth, state.get());
+    }
+    std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, state] : writeOrder) {
+        Transform& transform = state->rigidbody->GetTransform();
+        const btTransform& pose = state->body->getWorldTransform();
+        transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        state->poseVersion = transform.PoseVersion();
+    }
+}
+
+}  // namespace engine
