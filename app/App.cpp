@@ -17,8 +17,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PoseHash.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/SafeArea.h"
@@ -78,10 +80,34 @@ bool IsTyping() {
     return false;
 }
 
+// A recorded script says how its run was played; what the command line does not set is
+// taken from it, and what it sets otherwise is said, because the replay will differ.
+void TakeRecordedSettings(const engine::InputScript& script, AppOptions& options) {
+    const auto take = [&](const char* option, auto& value, const auto& recorded, const std::string& shown) {
+        if (!recorded) return;
+        if (!options.given.contains(option)) {
+            value = *recorded;
+        } else if (value != *recorded) {
+            std::cerr << "chopper: " << option << " is not the " << shown << " the input script "
+                      << options.inputScript << " was recorded with: the run will not replay it\n";
+        }
+    };
+    take("--seed", options.seed, script.seed, "seed " + (script.seed ? std::to_string(*script.seed) : ""));
+    take("--frame-dt", options.frameDt, script.frameDt, "frame time");
+    if (script.screen) {
+        std::pair<int, int> window{options.windowWidth, options.windowHeight};
+        take("--window", window, std::optional(std::pair(script.screen->width, script.screen->height)),
+             "screen size");
+        std::tie(options.windowWidth, options.windowHeight) = window;
+    }
+    if (script.frames && !options.frames && !options.gameSeconds) options.frames = script.frames;
+}
+
 // One run of the game, from building the engine to the quit.
 class GameRun {
 public:
-    explicit GameRun(const AppOptions& options) : _options(options) {}
+    GameRun(const AppOptions& options, engine::InputScript script)
+        : _options(options), _script(std::move(script)) {}
 
     int Play();  // the exit code of a run that did not throw
     // The game's quit notification, on which it saves; later calls do nothing.
@@ -96,7 +122,9 @@ private:
     void ForwardEvent(const SDL_Event& event);
 
     const AppOptions& _options;
+    engine::InputScript _script;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::InputRecorder> _recorder;
     engine::Renderer* _renderer = nullptr;
     int64_t _frames = 0;
     bool _quitNotified = false;
@@ -132,8 +160,16 @@ bool GameRun::Build() {
         return false;
     }
     if (!_options.safeArea.empty()) engine::Screen::SetSafeArea(*engine::ParseSafeArea(_options.safeArea));
-    if (!_options.inputScript.empty())
-        _engine->GetSystem<engine::InputSystem>()->SetScript(engine::LoadInputScript(_options.inputScript));
+    auto& input = *_engine->GetSystem<engine::InputSystem>();
+    if (!_options.inputScript.empty()) input.SetScript(std::move(_script));
+    if (!_options.record.empty()) {
+        _recorder = std::make_unique<engine::InputRecorder>(
+            _options.record,
+            engine::RecordSettings{
+                _options.seed, _options.frameDt, {engine::Screen::Width(), engine::Screen::Height()}});
+        input.SetRecorder(
+            [recorder = _recorder.get()](const engine::ScriptedTouch& touch) { recorder->Write(touch); });
+    }
     engine::Log::Info("chopper " + std::string(engine::Application::Version()) + " starting scene " +
                       _options.scene);
     _engine->LoadSceneNow(_options.scene);
@@ -178,6 +214,8 @@ void GameRun::Loop() {
             shots[nextShot] == _frames + 1) {
             _renderer->RequestScreenshot(ScreenshotPath(_options, shots[nextShot++]));
         }
+        // A recorded window run steps by the fixed frame time too, so a headless replay
+        // goes through the very same frames.
         if (_options.headless) {
             _engine->Frame(static_cast<float>(_options.frameDt));
         } else {
@@ -187,7 +225,8 @@ void GameRun::Loop() {
             const int target = engine::Application::TargetFrameRate();
             if (target > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / target));
             const Clock::time_point now = Clock::now();
-            _engine->Frame(std::chrono::duration<float>(now - last).count());
+            _engine->Frame(_recorder ? static_cast<float>(_options.frameDt)
+                                     : std::chrono::duration<float>(now - last).count());
             last = now;
         }
         ++_frames;
@@ -203,6 +242,10 @@ int GameRun::Finish() {
         std::cerr << "chopper: " << message << "\n";
         if (code == 0) code = failure;
     };
+    if (_recorder) {
+        _recorder->Finish(_frames);
+        if (_recorder->Failed()) fail(1, "--record " + _options.record + ": cannot write the file");
+    }
     if (!_options.report.empty() && !WriteRunReport(_options.report, summary))
         fail(1, "--report " + _options.report + ": cannot write the file");
     if (_renderer != nullptr) {
@@ -234,6 +277,8 @@ RunSummary GameRun::Summary() const {
     summary.screenWidth = engine::Screen::Width();
     summary.screenHeight = engine::Screen::Height();
     summary.touches = _engine->GetSystem<engine::InputSystem>()->Counts();
+    summary.seed = _options.seed;
+    summary.poses = engine::HashBodyPoses();
     return summary;
 }
 
@@ -255,6 +300,16 @@ int FailedRun(GameRun& run, const AppOptions& options, int code, const std::stri
 
 int RunApp(const AppOptions& given) {
     AppOptions options = given;
+    engine::InputScript script;
+    if (!options.inputScript.empty()) {
+        try {
+            script = engine::LoadInputScript(options.inputScript);
+        } catch (const engine::ContentError& error) {
+            std::cerr << "chopper: " << error.what() << "\n";
+            return 2;
+        }
+        TakeRecordedSettings(script, options);
+    }
     // Without drawing there is no window to pump: the run is a headless simulation.
     if (options.noRender) options.headless = true;
     if (!options.headless && !HasDisplay()) {
@@ -269,7 +324,7 @@ int RunApp(const AppOptions& given) {
     InstallQuitSignals();
     PrepareDataDir(options.dataDir);
 
-    GameRun run(options);
+    GameRun run(options, std::move(script));
     int code = 0;
     try {
         code = run.Play();

@@ -24,7 +24,7 @@ const std::set<std::string>& ValueOptions() {
     static const std::set<std::string> names = {
         "--frames",       "--game-seconds", "--frame-dt",  "--seed",       "--data-dir",
         "--content",      "--scene",        "--window",    "--screenshot", "--screenshot-frame",
-        "--input-script", "--report",       "--safe-area", "--quality"};
+        "--input-script", "--report",       "--safe-area", "--quality",    "--record"};
     return names;
 }
 
@@ -58,6 +58,9 @@ std::string CheckOptions(const AppOptions& options, const std::string& window, c
         return "--frame-dt must be between 0.0001 and 0.333";
     if (!options.report.empty()) {
         if (std::string bad = CheckOutputFile("--report", options.report); !bad.empty()) return bad;
+    }
+    if (!options.record.empty()) {
+        if (std::string bad = CheckOutputFile("--record", options.record); !bad.empty()) return bad;
     }
     if (!options.screenshot.empty()) {
         if (std::string bad = CheckOutputFile("--screenshot", options.screenshot); !bad.empty()) return bad;
@@ -186,6 +189,9 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Send analytics reports in a development build too (release builds always send)");
     cli.add_option("--input-script", options.inputScript,
                    "Replay touches from FILE: lines of \"time action x y\" (down, move, up, cancel)");
+    cli.add_option("--record", options.record,
+                   "Write every touch of the run to FILE as an input script with the seed; "
+                   "--input-script FILE replays the run exactly");
     std::string window;
     cli.add_option("--window", window, "Window size in pixels, WxH; the screen size headless too")
         ->default_str("540x1170");
@@ -223,6 +229,9 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     if (const std::string bad = CheckOptions(options, window, frameList); !bad.empty()) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;
+    }
+    for (const std::string& name : ValueOptions()) {
+        if (cli.count(name) > 0) options.given.insert(name);
     }
     if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
     options.screenshotFrames = frameList.empty() ? std::vector<int64_t>{1} : *ParseFrameList(frameList);

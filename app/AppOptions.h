@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct AppOptions {
     bool debugPhysics = false;              // draw the physics shapes as lines
     std::string safeArea;                   // "x,y,width,height" in pixels; the whole window when empty
     std::optional<int> quality;             // the rendering quality level, instead of the machine's rating
+    std::string record;                     // every touch of the run written as an input script
+    std::set<std::string> given;            // the value options the command line set ("--seed", ...)
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };

@@ -76,12 +76,15 @@ std::string EventCounts() {
 
 std::string FormatRunReport(const RunSummary& summary) {
     return fmt::format(
-        "{{\n  \"frames\": {},\n  \"gameSeconds\": {},\n  \"scene\": {},\n  \"screen\": [{}, {}],\n"
+        "{{\n  \"frames\": {},\n  \"gameSeconds\": {},\n  \"scene\": {},\n  \"screen\": [{}, {}],\n  "
+        "\"seed\": {},\n"
         "  \"touches\": {{\"began\": {}, \"ended\": {}, \"cancelled\": {}}},\n"
+        "  \"poseHash\": \"{}\", \"bodies\": {},\n"
         "  \"inputEvents\": {{{}\n  }},\n  \"gameEvents\": {{{}\n  }}{}\n}}\n",
         summary.frames, summary.gameSeconds, Quoted(summary.scene), summary.screenWidth, summary.screenHeight,
-        summary.touches.began, summary.touches.ended, summary.touches.cancelled,
-        EventCounts<game::InputEventType>(), EventCounts<game::GameEventType>(), FormatFights());
+        summary.seed, summary.touches.began, summary.touches.ended, summary.touches.cancelled,
+        summary.poses.Hex(), summary.poses.bodies, EventCounts<game::InputEventType>(),
+        EventCounts<game::GameEventType>(), FormatFights());
 }
 
 bool WriteRunReport(const std::string& path, const RunSummary& summary) {

@@ -3,12 +3,15 @@
 //
 // The --report file is one JSON object written at exit, read by later tooling and the
 // end-to-end tests:
-//   {"frames": 600, "gameSeconds": 10.0, "scene": "Main", "screen": [540, 1170],
+//   {"frames": 600, "gameSeconds": 10.0, "scene": "Main", "screen": [540, 1170], "seed": 5489,
 //    "touches": {"began": 2, "ended": 1, "cancelled": 1},
+//    "poseHash": "3c9a0f1e5b7d2a64", "bodies": 41,
 //    "inputEvents": {"BeginTouch": 2, "EndTouch": 1},
 //    "gameEvents": {"StageLoaded": 1, "SuccessCameraInit": 1, ...}}
 // touches counts what the frames saw; inputEvents and gameEvents hold every value of the
-// game's InputEventType and GameEventType by name with the times it was raised. A run of
+// game's InputEventType and GameEventType by name with the times it was raised. poseHash
+// fingerprints the final pose of every rigid body (engine/physics/PoseHash.h): a replay of
+// a recorded run ends with the same hash and the same report. A run of
 // the chopper sandbox adds "fights": per fight the winner, its game seconds, the killing
 // weapon, and per side the blocks built and lost and what its weapons did (bullet strikes,
 // strikes that hurt the block struck, block hits, blocks destroyed, damage per weapon).
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PoseHash.h"
 
 namespace app {
 
@@ -26,7 +30,9 @@ struct RunSummary {
     std::string scene;  // the active scene at exit
     int screenWidth = 0;
     int screenHeight = 0;
+    uint32_t seed = 0;
     engine::TouchCounts touches;
+    engine::PoseHash poses;
 };
 
 std::string FormatRunReport(const RunSummary& summary);

@@ -1,6 +1,8 @@
 #include "engine/input/InputScript.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -51,7 +53,62 @@ bool ParseNumber(const std::string& word, double& value) {
     return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
 }
 
+bool ParseWhole(const std::string& word, uint64_t limit, uint64_t& value) {
+    const char* end = word.data() + word.size();
+    const auto [at, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc() && at == end && value <= limit;
+}
+
+// A "#! name value" line; false with `what` set when a known name has a bad value.
+bool ParseSetting(const std::vector<std::string>& words, InputScript& script, std::string& what) {
+    if (words.empty()) return true;
+    const std::string& name = words[0];
+    const std::string value = words.size() == 2 ? words[1] : "";
+    if (name == "seed") {
+        uint64_t seed = 0;
+        what = "seed must be a whole number from 0 to 4294967295";
+        if (!ParseWhole(value, UINT32_MAX, seed)) return false;
+        script.seed = static_cast<uint32_t>(seed);
+    } else if (name == "frame-dt") {
+        double frameDt = 0.0;
+        what = "frame-dt must be a number of seconds above 0";
+        if (!ParseNumber(value, frameDt) || frameDt <= 0.0) return false;
+        script.frameDt = frameDt;
+    } else if (name == "screen") {
+        ScreenSize size;
+        char separator = 0;
+        char rest = 0;
+        what = "screen must be WxH pixels, each from 64 to 8192";
+        if (std::sscanf(value.c_str(), "%d%c%d%c", &size.width, &separator, &size.height, &rest) != 3 ||
+            separator != 'x' || size.width < 64 || size.height < 64 || size.width > 8192 ||
+            size.height > 8192)
+            return false;
+        script.screen = size;
+    } else if (name == "frames") {
+        uint64_t frames = 0;
+        what = "frames must be a whole number of frames";
+        if (!ParseWhole(value, INT64_MAX, frames)) return false;
+        script.frames = static_cast<int64_t>(frames);
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string FormatScriptedTouch(const ScriptedTouch& touch) {
+    static const char* const ACTION_NAMES[] = {"down", "move", "up", "cancel"};
+    char line[128];
+    int length = std::snprintf(line, sizeof line, "%.6f %s ", touch.time,
+                               ACTION_NAMES[static_cast<int>(touch.action)]);
+    const auto appendFloat = [&](float value, char after) {
+        char* const end = line + sizeof line - 2;
+        length = static_cast<int>(std::to_chars(line + length, end, value).ptr - line);
+        line[length++] = after;
+    };
+    appendFloat(touch.position.x, ' ');
+    appendFloat(touch.position.y, '\n');
+    return std::string(line, static_cast<size_t>(length));
+}
 
 InputScript ParseInputScript(const std::string& text, const std::string& fileName) {
     InputScript script;
@@ -65,16 +122,23 @@ InputScript ParseInputScript(const std::string& text, const std::string& fileNam
             throw ContentError(fileName + ": line " + std::to_string(lineNumber) + ": longer than " +
                                std::to_string(MAX_LINE_BYTES) + " bytes (\"" + Excerpt(line) + "\")");
         }
-        std::istringstream words(line);
+        const size_t start = line.find_first_not_of(" \t");
+        const bool setting = start != std::string::npos && line.compare(start, 2, "#!") == 0;
+        std::istringstream words(setting ? line.substr(start + 2) : line);
         std::vector<std::string> parts;
         for (std::string word; words >> word;)
             parts.push_back(word);
-        if (parts.empty() || parts[0][0] == '#') continue;
-
         const auto fail = [&](const std::string& what) {
             throw ContentError(fileName + ": line " + std::to_string(lineNumber) + ": " + what + " (\"" +
-                               Excerpt(line) + "\"; expected \"time action x y\")");
+                               Excerpt(line) + "\"; expected " +
+                               (setting ? "\"#! name value\")" : "\"time action x y\")"));
         };
+        if (setting) {
+            if (std::string what; !ParseSetting(parts, script, what)) fail(what);
+            continue;
+        }
+        if (parts.empty() || parts[0][0] == '#') continue;
+
         if (parts.size() != 4) fail("expected 4 values, found " + std::to_string(parts.size()));
         ScriptedTouch event;
         double x = 0.0;

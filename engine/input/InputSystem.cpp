@@ -48,6 +48,7 @@ int MouseButtonIndex(uint8_t sdlButton) {
 }  // namespace
 
 void InputSystem::HandleSdlEvent(const SDL_Event& event) {
+    if (_recorder && RecordSdlEvent(event)) return;
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -97,6 +98,38 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event) {
     }
 }
 
+bool InputSystem::RecordSdlEvent(const SDL_Event& event) {
+    const auto press = [this](TouchAction action, const Vector2& position) {
+        const bool down = action == TouchAction::Down;
+        if (down == _recordedPress && action != TouchAction::Move) return;
+        if (action == TouchAction::Move && !_recordedPress) return;
+        _recordedPress = down || action == TouchAction::Move;
+        _recordedPosition = position;
+        QueueScriptedTouch(action, position);
+    };
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return true;  // SDL's mouse emulation of the first finger is what plays
+        case SDL_MOUSEMOTION:
+            press(TouchAction::Move, WindowToScreen(event.motion.windowID, event.motion.x, event.motion.y));
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            press(event.type == SDL_MOUSEBUTTONDOWN ? TouchAction::Down : TouchAction::Up,
+                  WindowToScreen(event.button.windowID, event.button.x, event.button.y));
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                press(TouchAction::Cancel, _recordedPosition);
+            return false;
+        default:
+            return false;
+    }
+}
+
 void InputSystem::QueueTouch(TouchAction action, int64_t rawFinger, const Vector2& position) {
     _queue.push_back({Device::Finger, action, rawFinger, position});
 }
@@ -143,13 +176,27 @@ void InputSystem::QueueScriptEvents() {
     const double now = Engine::Instance().GetTime().time + 1e-6;
     while (_scriptNext < _script.events.size() && _script.events[_scriptNext].time <= now) {
         const ScriptedTouch& scripted = _script.events[_scriptNext++];
-        QueueTouch(scripted.action, 0, scripted.position);
-        if (scripted.action == TouchAction::Down) QueueMouseButton(0, true, scripted.position);
-        if (scripted.action == TouchAction::Move) QueueMouseMove(scripted.position);
-        // A mouse cannot be cancelled: the emulated button is simply released.
-        if (scripted.action == TouchAction::Up || scripted.action == TouchAction::Cancel)
-            QueueMouseButton(0, false, scripted.position);
+        QueueScriptedTouch(scripted.action, scripted.position);
     }
+}
+
+void InputSystem::QueueScriptedTouch(TouchAction action, const Vector2& position) {
+    QueueTouch(action, 0, position);
+    if (action == TouchAction::Down) QueueMouseButton(0, true, position);
+    if (action == TouchAction::Move) QueueMouseMove(position);
+    // A mouse cannot be cancelled: the emulated button is simply released.
+    if (action == TouchAction::Up || action == TouchAction::Cancel) QueueMouseButton(0, false, position);
+    if (_recorder) _unrecorded.push_back({0.0, action, position});
+}
+
+void InputSystem::RecordQueuedTouches() {
+    if (!_recorder) return;
+    const double now = Engine::Instance().GetTime().time;
+    for (ScriptedTouch& touch : _unrecorded) {
+        touch.time = now;
+        _recorder(touch);
+    }
+    _unrecorded.clear();
 }
 
 void InputSystem::OnFrameBegin() {
@@ -169,6 +216,7 @@ void InputSystem::OnFrameBegin() {
     _mouseChanged = false;
 
     QueueScriptEvents();
+    RecordQueuedTouches();
     std::vector<RawEvent> waiting;
     std::vector<int64_t> blockedFingers;
     bool mouseBlocked = false;

@@ -44,6 +44,15 @@ public:
     // Replays a script at its game times, as touches and as the left mouse button (the way
     // a touch screen drives the mouse too).
     void SetScript(InputScript script);
+    // One touch the way a script plays it: a finger and the left mouse button together.
+    // The autoplay bot touches through here too, so its run is a script's run.
+    void QueueScriptedTouch(TouchAction action, const Vector2& position);
+    // Hands every scripted touch to `recorder` with the game time of the frame that takes
+    // it in, so a script of those lines feeds the same frames the same touches. While a
+    // recorder is set the window's left mouse button plays as scripted touches too (and
+    // its fingers through SDL's mouse emulation of the first one); other buttons, hovering
+    // and typing are not recorded.
+    void SetRecorder(std::function<void(const ScriptedTouch&)> recorder) { _recorder = std::move(recorder); }
     bool HasScript() const { return _hasScript; }  // a script was given, even an empty one
     bool ScriptFinished() const { return _scriptNext >= _script.events.size(); }
 
@@ -86,6 +95,8 @@ private:
     bool ApplyFinger(const RawEvent& event);
     bool ApplyMouse(const RawEvent& event);
     void QueueScriptEvents();
+    bool RecordSdlEvent(const SDL_Event& event);  // true: taken as a scripted touch (or dropped)
+    void RecordQueuedTouches();
     int FreeFingerId() const;
 
     std::vector<RawEvent> _queue;
@@ -102,6 +113,10 @@ private:
     std::vector<TextInput> _textQueue;
     std::vector<TextInput> _frameText;
     TouchCounts _counts;
+    std::function<void(const ScriptedTouch&)> _recorder;
+    std::vector<ScriptedTouch> _unrecorded;  // queued since the last frame began; their time is its
+    bool _recordedPress = false;             // the window's left button is down, as recorded
+    Vector2 _recordedPosition{0.0f, 0.0f};
 };
 
 }  // namespace engine

@@ -35,8 +35,8 @@ TEST_F(ReportTest, AHeadlessRunWritesFramesTimeSceneAndEveryGameEvent) {
         EXPECT_THAT(json, HasSubstr(name));
     EXPECT_THAT(json, HasSubstr("\"touches\": {\"began\": 0, \"ended\": 0, \"cancelled\": 0}"));
     EXPECT_THAT(json, HasSubstr("\"BeginTouch\": 0"));
-    // Seven keys at the top, three touch counts, two input events, eighteen game events.
-    EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 7 + 3 + 2 + 18) << json;
+    // Ten keys at the top, three touch counts, two input events, eighteen game events.
+    EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 10 + 3 + 2 + 18) << json;
 }
 
 // Without drawing the run is headless, and the screen still has the size asked for: the

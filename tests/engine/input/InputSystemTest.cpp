@@ -1,6 +1,10 @@
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <bit>
+
 #include "engine/core/ContentError.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "support/EngineTest.h"
@@ -137,6 +141,68 @@ TEST_F(InputSystemTest, ScriptReplaysAsTouchesAndLeftMouseAtGameTimes) {
     EXPECT_TRUE(System().ScriptFinished());
 }
 
+SDL_Event MouseEvent(uint32_t type, int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+// What a recorded run sees is what its replay sees: the script's and the bot's touches,
+// and the window's left button turned into the same scripted touches, each stamped with
+// the time of the frame that took it in. Hovering, other buttons and the window's own
+// fingers (SDL plays the first one as the mouse) are left out.
+TEST_F(InputSystemTest, ARecorderGetsEveryScriptedTouchAtTheTimeOfTheFrameThatTakesItIn) {
+    std::vector<engine::ScriptedTouch> recorded;
+    System().SetRecorder([&](const engine::ScriptedTouch& touch) { recorded.push_back(touch); });
+    System().SetScript(engine::ParseInputScript("0.05 down 100 200\n0.05 cancel 100 200\n", "s.txt"));
+    StepFrames(3);                                           // t = 0.05; the cancel waits a frame
+    System().QueueScriptedTouch(TouchAction::Down, {5, 6});  // as the bot does, during a frame
+    StepFrames(1);                                           // t = 0.0667
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    System().QueueScriptedTouch(TouchAction::Up, {5, 6});
+    System().HandleSdlEvent(MouseEvent(SDL_MOUSEMOTION, 50, 60));  // hovering
+    System().HandleSdlEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, 9, 9, SDL_BUTTON_RIGHT));
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    System().HandleSdlEvent(finger);
+    System().HandleSdlEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, 10, 20));
+    System().HandleSdlEvent(MouseEvent(SDL_MOUSEMOTION, 30, 20));
+    StepFrames(1);  // t = 0.0833
+    System().HandleSdlEvent(MouseEvent(SDL_MOUSEBUTTONUP, 30, 20));
+    System().HandleSdlEvent(MouseEvent(SDL_MOUSEBUTTONUP, 30, 20));  // a second lift is no touch
+    StepFrames(4);
+    EXPECT_TRUE(Input::GetMouseButton(1)) << "other buttons still work";
+
+    const float top = static_cast<float>(engine::Screen::Height());
+    const struct {
+        double time;
+        TouchAction action;
+        Vector2 position;
+    } expected[] = {
+        {0.05, TouchAction::Down, {100, 200}},       {0.05, TouchAction::Cancel, {100, 200}},
+        {0.0667, TouchAction::Down, {5, 6}},         {0.0833, TouchAction::Up, {5, 6}},
+        {0.0833, TouchAction::Down, {10, top - 20}}, {0.0833, TouchAction::Move, {30, top - 20}},
+        {0.1, TouchAction::Up, {30, top - 20}},
+    };
+    ASSERT_EQ(recorded.size(), std::size(expected));
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(recorded[i].time, expected[i].time, 1e-4);
+        EXPECT_EQ(recorded[i].action, expected[i].action);
+        EXPECT_EQ(recorded[i].position, expected[i].position);
+    }
+    EXPECT_EQ(System().Counts().began, 3) << "the window's press was played as a touch";
+    EXPECT_EQ(System().Counts().ended, 2);
+}
+
 TEST_F(InputSystemTest, PointerOverUiAnswersFromTheRegisteredQuery) {
     EXPECT_FALSE(Input::IsPointerOverUi(engine::MOUSE_POINTER_ID));
     Input::SetPointerOverUiQuery([](int pointerId) { return pointerId == engine::MOUSE_POINTER_ID; });
@@ -209,6 +275,65 @@ TEST(InputScriptTest, ParsesEveryActionWithWindowsLineEnds) {
     EXPECT_EQ(script.events[1].position, Vector2(3.5f, 4.0f));
     EXPECT_EQ(script.events[2].action, TouchAction::Cancel);
     EXPECT_DOUBLE_EQ(script.events[3].time, 1.0);
+}
+
+// A recording's header says how the run was played; a known setting with a bad value is
+// an error naming the line, an unknown one is skipped.
+TEST(InputScriptTest, RecordedSettingsAreReadFromTheirLines) {
+    const engine::InputScript script = engine::ParseInputScript(
+        "# made by hand\n#! seed 4294967295\n  #!frame-dt 0.02\n#! screen 540x1170\n#! colour blue\n"
+        "0 down 1 2\n#! frames 600\n",
+        "r.txt");
+    EXPECT_EQ(script.seed, 4294967295u);
+    EXPECT_EQ(script.frameDt, 0.02);
+    ASSERT_TRUE(script.screen.has_value());
+    EXPECT_EQ(script.screen->width, 540);
+    EXPECT_EQ(script.screen->height, 1170);
+    EXPECT_EQ(script.frames, 600);
+    EXPECT_EQ(script.events.size(), 1u);
+    EXPECT_FALSE(engine::ParseInputScript("0 down 1 2\n", "s.txt").seed.has_value());
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"#! seed 4294967296\n", "line 1: seed must be a whole number"},
+        {"#! seed -1\n", "line 1: seed must be"},
+        {"#! seed\n", "line 1: seed must be"},
+        {"#! frame-dt 0\n", "line 1: frame-dt must be"},
+        {"#! screen 540x\n", "line 1: screen must be WxH"},
+        {"#! screen 10x10\n", "line 1: screen must be WxH"},
+        {"\n#! frames 1.5\n", "line 2: frames must be a whole number"},
+    };
+    for (const auto& [text, expected] : bad) {
+        try {
+            engine::ParseInputScript(text, "r.txt");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const engine::ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(expected));
+            EXPECT_THAT(error.what(), testing::HasSubstr("expected \"#! name value\""));
+        }
+    }
+}
+
+// A written line reads back as the very same touch: positions to the bit, the time within
+// far less than a frame.
+TEST(InputScriptTest, AWrittenTouchReadsBackAsItWas) {
+    const engine::ScriptedTouch touches[] = {
+        {0.0166666666, TouchAction::Down, {270.0f, 1169.5f}},
+        {12345.678901, TouchAction::Move, {0.1f, 1.0f / 3.0f}},
+        {1e-7, TouchAction::Cancel, {-0.0f, 8191.99951f}},
+        {3.5, TouchAction::Up, {123.456787f, 7e-8f}},
+    };
+    for (const engine::ScriptedTouch& touch : touches) {
+        const std::string line = engine::FormatScriptedTouch(touch);
+        SCOPED_TRACE(line);
+        const engine::InputScript read = engine::ParseInputScript(line, "r.txt");
+        ASSERT_EQ(read.events.size(), 1u);
+        EXPECT_NEAR(read.events[0].time, touch.time, 5e-7);
+        EXPECT_EQ(read.events[0].action, touch.action);
+        EXPECT_EQ(std::bit_cast<uint32_t>(read.events[0].position.x),
+                  std::bit_cast<uint32_t>(touch.position.x));
+        EXPECT_EQ(std::bit_cast<uint32_t>(read.events[0].position.y),
+                  std::bit_cast<uint32_t>(touch.position.y));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Rigid bodies: gravity, forces, freezes, kinematic moves and pose write-back.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/PoseHash.h"
 
 namespace {
 
@@ -174,6 +177,28 @@ TEST_F(BodyTest, RescalingAColliderByHandRefitsItsShape) {
     Step();
     ball->GetTransform().SetLocalScale(VECTOR3_ONE * 3.0f);
     EXPECT_EQ(Physics::OverlapSphere({11.4f, 0, 0}, 0.1f).size(), 1u);
+}
+
+// The pose hash tells the last bit of any body's position or rotation, and only counts
+// what is on stage.
+TEST_F(BodyTest, ThePoseHashChangesWithTheLastBitOfAnyBodysPose) {
+    GameObject* a = MakeSphere({.name = "A", .position = {1, 2, 3}});
+    GameObject* b = MakeSphere({.name = "B", .position = {-4, 0.5f, 0}});
+    const PoseHash start = HashBodyPoses();
+    EXPECT_EQ(start.bodies, 2);
+    EXPECT_EQ(HashBodyPoses().hash, start.hash);
+
+    const Vector3 at = b->GetTransform().Position();
+    b->GetTransform().SetPosition({at.x, std::nextafter(at.y, 1.0f), at.z});
+    EXPECT_NE(HashBodyPoses().hash, start.hash);
+    b->GetTransform().SetPosition(at);
+    EXPECT_EQ(HashBodyPoses().hash, start.hash);
+
+    a->GetTransform().SetEulerAngles({0, 0, 0.001f});
+    EXPECT_NE(HashBodyPoses().hash, start.hash);
+    a->SetActive(false);
+    EXPECT_EQ(HashBodyPoses().bodies, 1);
+    EXPECT_EQ(start.Hex().size(), 16u);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// A recorded run replays exactly: the touches written by --record, fed back through
+// --input-script with the same seed, give the same report down to the last bit of every
+// body's pose. The scripted level is recorded into its second fight, mid-battle with
+// bullets in the air, where the smallest difference would show.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/services/SaveStore.h"
+#include "game/save/SaveData.h"
+#include "support/RunBinary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing_support::ReadTextFile;
+using testing_support::RunChopper;
+
+const std::string LEVEL_SCRIPT = std::string(CHOPPER_TEST_CONTENT_DIR) + "/../e2e/LevelRun.touches";
+
+int Count(const std::string& report, const std::string& name) {
+    const std::regex pattern("\"" + name + "\": ([0-9]+)");
+    std::smatch match;
+    return std::regex_search(report, match, pattern) ? std::stoi(match[1]) : -1;
+}
+
+// The touch lines of a script, without its comments and settings.
+std::string TouchLines(const std::string& path) {
+    std::istringstream lines(ReadTextFile(path));
+    std::string touches;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') touches += line + "\n";
+    }
+    return touches;
+}
+
+class RecordReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = testing_support::MakeTempDir("chopper-replay"); }
+    void TearDown() override { fs::remove_all(dir); }
+    // A data folder whose progress starts on the second level, the first with a rebuild.
+    std::string SecondLevelDataDir(const std::string& name) {
+        const std::string dataDir = dir + "/" + name;
+        fs::create_directories(dataDir);
+        game::SaveData progress;
+        progress.SetClearCount(1);
+        engine::SaveStore(dataDir + "/" + engine::SaveStore::FILE_NAME).Save("SaveData", progress);
+        return dataDir;
+    }
+    std::string dir;
+};
+
+TEST_F(RecordReplayTest, ARecordedLevelReplaysToTheSameReportAndPoses) {
+    const std::string record = dir + "/level.record";
+    const auto played =
+        RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", SecondLevelDataDir("played"),
+                    "--input-script", LEVEL_SCRIPT, "--game-seconds", "32", "--record", record, "--report",
+                    dir + "/played.json"});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::string playedReport = ReadTextFile(dir + "/played.json");
+    ASSERT_EQ(Count(playedReport, "EnemyDeath"), 1) << playedReport;
+    ASSERT_EQ(Count(playedReport, "PhaseStarted"), 2) << "the record ends inside the second fight";
+    EXPECT_THAT(ReadTextFile(record),
+                HasSubstr("#! seed 1\n#! frame-dt 0.016666666666666666\n#! screen 540x1170\n"));
+    EXPECT_THAT(ReadTextFile(record), testing::ContainsRegex("\n#! frames [0-9]+\n$"));
+
+    // No length given: the record's own ends the replay on the same frame.
+    const std::string again = dir + "/again.record";
+    const auto replayed =
+        RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", SecondLevelDataDir("replayed"),
+                    "--input-script", record, "--record", again, "--report", dir + "/replayed.json"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(replayed.err, "");
+    EXPECT_EQ(ReadTextFile(dir + "/replayed.json"), playedReport);
+    EXPECT_THAT(playedReport,
+                testing::ContainsRegex("\"poseHash\": \"[0-9a-f]{16}\", \"bodies\": [1-9][0-9]+"));
+    EXPECT_EQ(TouchLines(again), TouchLines(record)) << "a replay records the touches it replays";
+}
+
+// What the command line sets wins over the record, and a setting that makes the replay
+// differ is said; what it leaves out comes from the record.
+TEST_F(RecordReplayTest, TheRecordsSettingsFillWhatTheCommandLineLeavesOut) {
+    const std::string record = dir + "/short.record";
+    std::ofstream(record) << "#! seed 7\n#! frame-dt 0.02\n#! screen 300x600\n0.1 down 10 10\n#! frames 5\n";
+    const std::string report = dir + "/report.json";
+    const auto taken = RunChopper(
+        {"--headless", "--no-render", "--data-dir", dir, "--input-script", record, "--report", report});
+    ASSERT_EQ(taken.exitCode, 0) << taken.err;
+    EXPECT_EQ(taken.err, "");
+    EXPECT_THAT(ReadTextFile(report), testing::ContainsRegex("\"frames\": 5,\n  \"gameSeconds\": 0\\.(0999|1)"));
+    EXPECT_THAT(ReadTextFile(report), HasSubstr("\"screen\": [300, 600],\n  \"seed\": 7,"));
+
+    const auto overridden = RunChopper({"--headless", "--no-render", "--data-dir", dir, "--input-script",
+                                        record, "--seed", "8", "--frames", "2", "--report", report});
+    ASSERT_EQ(overridden.exitCode, 0) << overridden.err;
+    EXPECT_THAT(overridden.err, HasSubstr("chopper: --seed is not the seed 7 the input script " + record +
+                                          " was recorded with: the run will not replay it\n"));
+    EXPECT_THAT(ReadTextFile(report), HasSubstr("\"frames\": 2,"));
+    EXPECT_THAT(ReadTextFile(report), HasSubstr("\"seed\": 8,"));
+
+    const auto unwritable = RunChopper({"--headless", "--no-render", "--frames", "1", "--data-dir", dir,
+                                        "--record", dir + "/none/r.record"});
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_THAT(unwritable.err, HasSubstr("--record " + dir + "/none/r.record: no folder"));
+}
+
+}  // namespace
