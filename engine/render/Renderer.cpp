@@ -6,65 +6,29 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <glm/gtc/matrix_inverse.hpp>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraDrawList.h"
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/FrameScene.h"
-#include "engine/render/Frustum.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshInstance.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/OutlineHighlight.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneBuffer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SurfacePrograms.h"
 #include "engine/render/SurfaceState.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/services/QualitySettings.h"
 
 namespace engine {
 
 namespace {
-
-// One thing to draw for one camera: a mesh instance, or a dynamic geometry.
-struct DrawItem {
-    SurfaceState state;
-    const Mesh* mesh = nullptr;
-    MeshInstance instance;
-    int dynamic = -1;  // index into the camera's dynamic geometries, or -1
-    float distance = 0.0f;
-};
-
-// How many pixels across the mesh's bounding sphere covers on screen.
-float PixelsAcross(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
-                   float pixelsPerUnitAtDepthOne) {
-    const float scale = std::max(
-        {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-    const float diameter = 2.0f * glm::length(mesh.BoundsExtents()) * scale;
-    const float depth = (viewProjection * (model * Vector4(mesh.BoundsCenter(), 1.0f))).w;
-    return diameter * pixelsPerUnitAtDepthOne / std::max(depth, 1e-4f);
-}
-
-MeshInstance InstanceOf(const Matrix4x4& model, const Color& color, const Color& shade) {
-    MeshInstance instance;
-    instance.model = model;
-    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-    for (int i = 0; i < 3; ++i)
-        instance.normalMatrix[i] = Vector4(normal[i], 0.0f);
-    instance.color = color;
-    instance.shade = shade;
-    return instance;
-}
 
 void ApplyState(const SurfaceState& state) {
     if (state.Blends()) {
@@ -252,21 +216,30 @@ void Renderer::EndHeadlessFrame() {
 }
 
 void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
-    RenderTexture* target = camera.TargetTexture();
+    const bool sky = BeginCamera(camera);
+    const CameraView view(camera);
+    CameraDrawList list(view, scene, _particleTexture.get());
+    DrawItems(view, list, 0, list.OpaqueEnd());
+    if (sky) DrawSky(camera);
+    DrawOutlines(view, scene);
+    DrawItems(view, list, list.OpaqueEnd(), list.Items().size());
+    if (camera.TargetTexture() == nullptr) DrawDebugLines(camera);
+    glBindVertexArray(0);
+}
+
+bool Renderer::BeginCamera(const Camera& camera) {
+    const RenderTexture* target = camera.TargetTexture();
     const bool scaled = target == nullptr && _drawsToSceneBuffer;
-    // Outline widths are in screen pixels whatever the buffer's size.
-    const int width = camera.PixelWidth();
-    const int height = camera.PixelHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? _cache->Framebuffer(*target)
                                       : scaled          ? _sceneBuffer->Framebuffer()
                                                         : 0);
-    glViewport(0, 0, scaled ? _sceneBuffer->Width() : width, scaled ? _sceneBuffer->Height() : height);
+    glViewport(0, 0, scaled ? _sceneBuffer->Width() : camera.PixelWidth(),
+               scaled ? _sceneBuffer->Height() : camera.PixelHeight());
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    const bool sky = camera.ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
     GLbitfield clear = 0;
     if (camera.ClearFlags() == CameraClearFlags::Skybox ||
         camera.ClearFlags() == CameraClearFlags::SolidColor) {
@@ -276,210 +249,92 @@ void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {
     }
     if (camera.ClearFlags() != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
     if (clear != 0) glClear(clear);
+    return camera.ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
+}
 
-    const Vector3 eye = camera.GetTransform().Position();
-    const Vector3 right = camera.GetTransform().Right();
-    const Vector3 up = camera.GetTransform().Up();
-    const Matrix4x4 viewProjection = camera.ViewProjectionMatrix();
-    const Frustum frustum(viewProjection);
-    const auto inView = [&](const MeshRenderer& renderer) {
-        const Mesh& mesh = renderer.GetMesh();
-        return camera.DrawsLayer(renderer.GetGameObject().Layer()) &&
-               frustum.SeesBox(renderer.GetTransform().LocalToWorldMatrix(), mesh.BoundsCenter(),
-                               mesh.BoundsExtents());
-    };
-
-    // Gather this camera's draws.
-    std::vector<DrawItem> items;
-    std::vector<DynamicGeometry> dynamics;
-    const float pixelsPerUnitAtDepthOne = camera.ProjectionMatrix()[1][1] * 0.5f * static_cast<float>(height);
-    // The level of detail of a mesh drawn there; its outline takes the same one.
-    const auto levelFor = [&](const Mesh& mesh, const Matrix4x4& model) -> const Mesh& {
-        if (!mesh.HasCoarserLevels()) return mesh;
-        return mesh.ForPixelsAcross(PixelsAcross(mesh, model, viewProjection, pixelsPerUnitAtDepthOne));
-    };
-    for (MeshRenderer* renderer : scene.meshes) {
-        if (!inView(*renderer)) continue;
-        const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
-        const float distance = glm::length(Vector3(model[3]) - eye);
-        const Mesh* mesh = &levelFor(renderer->GetMesh(), model);
-        std::vector<Material*> materials = renderer->SharedMaterials();
-        if (materials.empty()) materials.push_back(nullptr);
-        for (const Material* material : materials) {
-            items.push_back({SurfaceState::FromMaterial(material), mesh,
-                             InstanceOf(model, MainColorOf(material), ShadeColorOf(material)), -1, distance});
-        }
-    }
-    const auto addDynamic = [&](const Component& owner, const Material* material, DynamicGeometry geometry) {
-        if (geometry.indices.empty()) return;
-        DrawItem item;
-        item.state = SurfaceState::ForEffect(material);
-        item.instance.color = MainColorOf(material);
-        item.dynamic = static_cast<int>(dynamics.size());
-        item.distance = glm::length(owner.GetTransform().Position() - eye);
-        items.push_back(item);
-        dynamics.push_back(std::move(geometry));
-    };
-    for (LineRenderer* line : scene.lines) {
-        if (!camera.DrawsLayer(line->GetGameObject().Layer()) || line->PositionCount() < 2) continue;
-        const std::vector<Vector3> points = line->WorldPositions();
-        std::vector<float> widths;
-        std::vector<Color> colors;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-            widths.push_back(Lerp(line->StartWidth(), line->EndWidth(), t));
-            colors.push_back(line->StartColor() + (line->EndColor() - line->StartColor()) * t);
-        }
-        DynamicGeometry geometry;
-        geometry.AddRibbon(points, widths, colors, eye);
-        addDynamic(*line, line->SharedMaterial(), std::move(geometry));
-    }
-    const double now = Time::GameTime();
-    for (TrailRenderer* trail : scene.trails) {
-        if (!camera.DrawsLayer(trail->GetGameObject().Layer())) continue;
-        const std::vector<Vector3> points = trail->DrawnPoints();
-        if (points.size() < 2) continue;
-        std::vector<float> widths;
-        std::vector<Color> colors;
-        const auto& dropped = trail->Points();
-        for (size_t i = 0; i < points.size(); ++i) {
-            // Age along the trail: the head is new, each dropped point as old as it is.
-            const size_t fromNewest = trail->Emitting() ? i : i + 1;
-            const double age = fromNewest == 0 ? 0.0 : now - dropped[dropped.size() - fromNewest].droppedAt;
-            const float t = trail->Time() > 0.0f ? Clamp01(static_cast<float>(age) / trail->Time()) : 1.0f;
-            widths.push_back(Lerp(trail->StartWidth(), trail->EndWidth(), t));
-            colors.push_back(trail->StartColor() + (trail->EndColor() - trail->StartColor()) * t);
-        }
-        DynamicGeometry geometry;
-        geometry.AddRibbon(points, widths, colors, eye);
-        addDynamic(*trail, trail->SharedMaterial(), std::move(geometry));
-    }
-    for (ParticleSystem* system : scene.particles) {
-        if (!camera.DrawsLayer(system->GetGameObject().Layer()) || system->ParticleCount() == 0) continue;
-        DynamicGeometry geometry;
-        for (const Particle& particle : system->Particles()) {
-            geometry.AddBillboard(system->WorldPosition(particle), system->SizeAt(particle),
-                                  system->ColorAt(particle), right, up);
-        }
-        addDynamic(*system, system->SharedMaterial(), std::move(geometry));
-        if (system->SharedMaterial() == nullptr || system->SharedMaterial()->MainTexture() == nullptr) {
-            items.back().state.texture = _particleTexture.get();
-        }
-    }
-
-    // Opaque by state and mesh, so equal neighbours share one instanced draw; then
-    // transparent from far to near.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.state.Transparent() != b.state.Transparent()) return !a.state.Transparent();
-        if (a.state.Transparent()) {
-            if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
-            return a.distance > b.distance;
-        }
-        if (!(a.state == b.state)) return a.state < b.state;
-        return (a.mesh != nullptr ? a.mesh->Id() : 0) < (b.mesh != nullptr ? b.mesh->Id() : 0);
-    });
-
+GlProgram& Renderer::UseSurface(const CameraView& view, SurfaceVertices vertices, const SurfaceState& state) {
     const int fogMode = RenderSettings::Fog() ? static_cast<int>(RenderSettings::GetFogMode()) + 1 : 0;
-    const auto setCommon = [&](SurfaceVertices vertices, const SurfaceState& state) -> GlProgram& {
-        GlProgram& program = _surfaces->Get(vertices, state, fogMode);
-        program.Use();
-        program.Set("uViewProjection", viewProjection);
-        program.Set("uCameraPosition", eye);
-        program.Set("uSunDirection", RenderSettings::SunDirection());
-        program.Set("uMainTex", 0);
-        program.Set("uCutoff", state.cutoff);
-        program.Set("uFogParams", Vector3(RenderSettings::FogStartDistance(),
-                                          RenderSettings::FogEndDistance(), RenderSettings::FogDensity()));
-        program.Set("uFogColor", RenderSettings::FogColor());
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D,
-                      state.texture != nullptr ? _cache->TextureId(*state.texture) : _cache->WhiteTexture());
-        ApplyState(state);
-        return program;
-    };
+    GlProgram& program = _surfaces->Get(vertices, state, fogMode);
+    program.Use();
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uCameraPosition", view.eye);
+    program.Set("uSunDirection", RenderSettings::SunDirection());
+    program.Set("uMainTex", 0);
+    program.Set("uCutoff", state.cutoff);
+    program.Set("uFogParams", Vector3(RenderSettings::FogStartDistance(), RenderSettings::FogEndDistance(),
+                                      RenderSettings::FogDensity()));
+    program.Set("uFogColor", RenderSettings::FogColor());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D,
+                  state.texture != nullptr ? _cache->TextureId(*state.texture) : _cache->WhiteTexture());
+    ApplyState(state);
+    return program;
+}
 
+void Renderer::DrawInstances(const Mesh& mesh, const std::vector<MeshInstance>& instances) {
+    const GpuCache::GpuMesh& gpu = _cache->Mesh(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _cache->InstanceBuffer());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(gpu.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++_stats.drawCalls;
+    _stats.triangles += gpu.indexCount / 3 * static_cast<int>(instances.size());
+}
+
+void Renderer::DrawItems(const CameraView& view, CameraDrawList& list, size_t begin, size_t end) {
+    const std::vector<DrawItem>& items = list.Items();
     std::vector<MeshInstance> batch;
-    const auto drawBatch = [&](const Mesh& mesh) {
-        const GpuCache::GpuMesh& gpu = _cache->Mesh(mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, _cache->InstanceBuffer());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(MeshInstance)),
-                     batch.data(), GL_STREAM_DRAW);
-        glBindVertexArray(gpu.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.size()));
-        ++_stats.drawCalls;
-        _stats.triangles += gpu.indexCount / 3 * static_cast<int>(batch.size());
-        batch.clear();
-    };
-    const auto drawRange = [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end;) {
-            const DrawItem& first = items[i];
-            if (first.dynamic >= 0) {
-                setCommon(SurfaceVertices::Dynamic, first.state).Set("uTint", first.instance.color);
-                // Neighbours in the drawing order with the same look (the trails of a side's
-                // bullets) go out as one draw, their triangles in the same order.
-                const auto sameLook = [&](const DrawItem& item) {
-                    return item.dynamic >= 0 && item.state == first.state &&
-                           item.instance.color == first.instance.color;
-                };
-                size_t j = i + 1;
-                while (j < end && sameLook(items[j]))
-                    ++j;
-                DynamicGeometry& geometry = dynamics[static_cast<size_t>(first.dynamic)];
-                for (size_t k = i + 1; k < j; ++k)
-                    geometry.Append(dynamics[static_cast<size_t>(items[k].dynamic)]);
-                DrawDynamic(geometry, GL_TRIANGLES);
-                i = j;
-                continue;
-            }
-            setCommon(SurfaceVertices::Mesh, first.state);
-            size_t j = i;
-            while (j < end && items[j].dynamic < 0 && items[j].mesh == first.mesh &&
-                   items[j].state == first.state) {
-                batch.push_back(items[j].instance);
+    for (size_t i = begin; i < end;) {
+        const DrawItem& first = items[i];
+        if (first.dynamic >= 0) {
+            UseSurface(view, SurfaceVertices::Dynamic, first.state).Set("uTint", first.instance.color);
+            // Neighbours in the drawing order with the same look (the trails of a side's
+            // bullets) go out as one draw, their triangles in the same order.
+            const auto sameLook = [&](const DrawItem& item) {
+                return item.dynamic >= 0 && item.state == first.state &&
+                       item.instance.color == first.instance.color;
+            };
+            size_t j = i + 1;
+            while (j < end && sameLook(items[j]))
                 ++j;
-            }
-            drawBatch(*first.mesh);
+            DynamicGeometry& geometry = list.Dynamic(first);
+            for (size_t k = i + 1; k < j; ++k)
+                geometry.Append(list.Dynamic(items[k]));
+            DrawDynamic(geometry, GL_TRIANGLES);
             i = j;
+            continue;
         }
-    };
-    const size_t opaqueEnd =
-        static_cast<size_t>(std::find_if(items.begin(), items.end(),
-                                         [](const DrawItem& item) { return item.state.Transparent(); }) -
-                            items.begin());
-    drawRange(0, opaqueEnd);
-    if (sky) DrawSky(camera);
-
-    // Outlines: the meshes' back faces pushed out, so only a rim shows around them.
-    std::map<const Mesh*, std::vector<MeshInstance>> outlined;
-    for (const OutlineHighlight* outline : scene.outlines) {
-        for (const MeshRenderer* renderer :
-             outline->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
-            if (!renderer->Enabled() || !inView(*renderer)) continue;
-            const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
-            MeshInstance instance =
-                InstanceOf(model, outline->OutlineColor(), Color(outline->OutlineWidth(), 0.0f, 0.0f, 0.0f));
-            outlined[&levelFor(renderer->GetMesh(), model)].push_back(instance);
+        UseSurface(view, SurfaceVertices::Mesh, first.state);
+        size_t j = i;
+        batch.clear();
+        while (j < end && items[j].dynamic < 0 && items[j].mesh == first.mesh &&
+               items[j].state == first.state) {
+            batch.push_back(items[j].instance);
+            ++j;
         }
+        DrawInstances(*first.mesh, batch);
+        i = j;
     }
-    if (!outlined.empty()) {
-        _outlineProgram->Use();
-        _outlineProgram->Set("uViewProjection", viewProjection);
-        _outlineProgram->Set("uViewport", Vector2(static_cast<float>(width), static_cast<float>(height)));
-        SurfaceState shell;
-        shell.cull = 1;
-        shell.srcBlend = BlendFactor::SrcAlpha;
-        shell.dstBlend = BlendFactor::OneMinusSrcAlpha;
-        ApplyState(shell);
-        for (auto& [mesh, instances] : outlined) {
-            batch = std::move(instances);
-            drawBatch(*mesh);
-        }
-    }
+}
 
-    drawRange(opaqueEnd, items.size());
-    if (target == nullptr) DrawDebugLines(camera);
-    glBindVertexArray(0);
+// Outlines: the meshes' back faces pushed out, so only a rim shows around them.
+void Renderer::DrawOutlines(const CameraView& view, const FrameScene& scene) {
+    const std::map<const Mesh*, std::vector<MeshInstance>> outlined = CameraDrawList::Outlines(view, scene);
+    if (outlined.empty()) return;
+    _outlineProgram->Use();
+    _outlineProgram->Set("uViewProjection", view.viewProjection);
+    // Outline widths are in screen pixels whatever the buffer's size.
+    _outlineProgram->Set("uViewport", Vector2(static_cast<float>(view.camera.PixelWidth()),
+                                              static_cast<float>(view.camera.PixelHeight())));
+    SurfaceState shell;
+    shell.cull = 1;
+    shell.srcBlend = BlendFactor::SrcAlpha;
+    shell.dstBlend = BlendFactor::OneMinusSrcAlpha;
+    ApplyState(shell);
+    for (const auto& [mesh, instances] : outlined)
+        DrawInstances(*mesh, instances);
 }
 
 void Renderer::DrawSky(const Camera& camera) {

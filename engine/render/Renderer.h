@@ -37,6 +37,12 @@ class RenderTexture;
 class SurfacePrograms;
 struct FrameScene;
 struct DynamicGeometry;
+struct CameraView;
+class CameraDrawList;
+class Mesh;
+struct MeshInstance;
+struct SurfaceState;
+enum class SurfaceVertices;
 class SceneBuffer;
 
 // The GL context could not be made or a GL resource failed; the message says why.
@@ -92,7 +98,14 @@ private:
     };
 
     void CollectProviders();
+    // One camera's pass: its target cleared, opaque items, the sky, outlines, transparent
+    // items, debug lines.
     void RenderCamera(const Camera& camera, const FrameScene& scene);
+    bool BeginCamera(const Camera& camera);  // binds and clears its target; true when it draws the sky
+    GlProgram& UseSurface(const CameraView& view, SurfaceVertices vertices, const SurfaceState& state);
+    void DrawItems(const CameraView& view, CameraDrawList& list, size_t begin, size_t end);
+    void DrawInstances(const Mesh& mesh, const std::vector<MeshInstance>& instances);
+    void DrawOutlines(const CameraView& view, const FrameScene& scene);
     void DrawSky(const Camera& camera);
     void DrawDynamic(const DynamicGeometry& geometry, unsigned primitive);
     void DrawDebugLines(const Camera& camera);
