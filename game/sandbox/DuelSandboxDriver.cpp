@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -25,7 +27,12 @@ engine::InputSystem* Input() {
     return engine::Engine::Instance().GetSystem<engine::InputSystem>();
 }
 
-constexpr float PI = 3.14159265f;
+// Passing over the enemy is the bold move: it comes once in a round, and only after two
+// other turns.
+using Tactic = DuelSandboxDriver::Tactic;
+constexpr Tactic ROUND[] = {Tactic::StandOff, Tactic::Close, Tactic::StandOff, Tactic::Close,
+                            Tactic::PassOver};
+constexpr int ROUND_LENGTH = static_cast<int>(std::size(ROUND));
 
 engine::Vector2 FingerBase() {
     return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
@@ -39,10 +46,10 @@ void DuelSandboxDriver::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_enemyIsBoss", _enemyIsBoss);
     Field(v, "_chaseDistance", _chaseDistance);
     Field(v, "_closestChase", _closestChase);
-    Field(v, "_patience", _patience);
-    Field(v, "_closingSeconds", _closingSeconds);
-    Field(v, "_weaveHeight", _weaveHeight);
-    Field(v, "_weavePeriod", _weavePeriod);
+    Field(v, "_overHeight", _overHeight);
+    Field(v, "_overLead", _overLead);
+    Field(v, "_tacticSeconds", _tacticSeconds);
+    Field(v, "_passSeconds", _passSeconds);
     Field(v, "_minAltitude", _minAltitude);
     Field(v, "_maxAltitude", _maxAltitude);
     Field(v, "_gain", _gain);
@@ -97,6 +104,7 @@ engine::Routine DuelSandboxDriver::BeginFight() {
     _enemy->StartAction();
     _fighting = true;
     _fightStart = engine::Time::GameTime();
+    _firstTactic = engine::Random::Range(0, 2);
     InGameEvents::Trigger(GameEventType::PhaseStarted);
 }
 
@@ -104,23 +112,41 @@ void DuelSandboxDriver::Update() {
     if (_fighting && !_steeredByScript) Steer();
 }
 
+DuelSandboxDriver::Tactic DuelSandboxDriver::TacticAt(float elapsed) const {
+    int turn = _firstTactic;
+    for (;;) {
+        const Tactic tactic = ROUND[turn % ROUND_LENGTH];
+        const float seconds = std::max(tactic == Tactic::PassOver ? _passSeconds : _tacticSeconds, 0.1f);
+        if (elapsed < seconds) return tactic;
+        elapsed -= seconds;
+        ++turn;
+    }
+}
+
 // A finger held at the screen's centre and dragged the way the player should go: towards
-// a point beside the enemy, within the altitudes, slowing as it gets there.
+// a point beside or above the enemy, within the altitudes, slowing as it gets there.
 void DuelSandboxDriver::Steer() {
     engine::InputSystem* input = Input();
     const InputManager* manager = InputManager::Instance();
     const auto* body = _player ? _player->GetGameObject().GetComponent<engine::Rigidbody>() : nullptr;
     if (input == nullptr || manager == nullptr || body == nullptr || !_enemy) return;
 
-    const float elapsed = engine::Time::GameTime() - _fightStart;
-    const float closing = std::clamp((elapsed - _patience) / _closingSeconds, 0.0f, 1.0f);
-    const float chase = _chaseDistance + (_closestChase - _chaseDistance) * closing;
     const engine::Vector3 player = _player->GetTransform().Position();
     const engine::Vector3 enemy = _enemy->GetTransform().Position();
-    // Weaving up and down as it closes in, so two choppers locked together still find
-    // each other's cockpits.
-    const float weave = _weaveHeight * closing * std::sin(elapsed * 2.0f * PI / _weavePeriod);
-    const engine::Vector2 goal{enemy.x - chase, std::clamp(enemy.y + weave, _minAltitude, _maxAltitude)};
+    engine::Vector2 goal{enemy.x - _chaseDistance, enemy.y};
+    switch (TacticAt(engine::Time::GameTime() - _fightStart)) {
+        case Tactic::StandOff:
+            break;
+        case Tactic::Close:
+            goal.x = enemy.x - _closestChase;
+            break;
+        case Tactic::PassOver:
+            // Climb before sliding over, so the pass does not ram the enemy's side.
+            goal.y = enemy.y + _overHeight;
+            if (player.y > goal.y - 1.0f) goal.x = enemy.x + _overLead;
+            break;
+    }
+    goal.y = std::clamp(goal.y, _minAltitude, _maxAltitude);
     engine::Vector2 push =
         (goal - engine::Vector2(player)) * _gain - engine::Vector2(body->Velocity()) * _damping;
     if (player.y < _minAltitude) push.y = std::max(push.y, 1.0f);  // out of the water's reach first
