@@ -408,7 +408,8 @@ def debug_window():
 
 
 def debug_button_window():
-    button = obj("DebugButton", rect((0, 1), pos=(36, -220), size=(144, 144), pivot=(0, 1)),
+    # Under the gear and the skin shop button of the build window, clear of both.
+    button = obj("DebugButton", rect((0, 1), pos=(36, -380), size=(144, 144), pivot=(0, 1)),
                  rounded(INK + "CC", 72, raycast=True),
                  {"type": "Button", "_transition": "ColorTint", "_onClick": calls(".", "OnClickDebugMenuButton")},
                  children=[label("Label", "DBG", 44, GOLD, align="MiddleCenter", box=(130, 100))])

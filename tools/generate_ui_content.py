@@ -160,7 +160,7 @@ def start_button(base):
 def build_phase_window():
     top = [
         round_button("SettingButton", "SettingsGear", ".", "OnClickSettingButton", (0, 1), (36, -40), (0, 1)),
-        # Opens the skin shop only when the general settings switch it on.
+        # Shown, and opening the skin shop, only when the general settings switch it on.
         round_button("SkinShopButton", "SkinPilot", ".", "OnClickSkinShopButton", (0, 1), (36, -210), (0, 1)),
         caption("LevelCaption", None, 96, (0, -236), (760, 130), anchor=(0.5, 1)),
         caption("BossCaption", "Build/BossBattle", 72, (0, -236), (1000, 130), ENEMY, anchor=(0.5, 1),
@@ -185,7 +185,7 @@ def build_phase_window():
     ]
     fields = relative({
         "_storedCoinArea": "Coins", "_resetAttachmentsButton": "ResetButton", "_nowLevelText": "LevelCaption",
-        "_bossBattleText": "BossCaption", "_startButton": "StartButton",
+        "_bossBattleText": "BossCaption", "_startButton": "StartButton", "_skinShopButton": "SkinShopButton",
         "_attachmentButtonsParent": "AttachmentButtons", "_buttonsParentContentSizeFitter": "AttachmentButtons",
         "_buttonsParentLayoutGroup": "AttachmentButtons", "_enemyPreviewRawImage": "EnemyPreview",
         "_navFingerRect": "NavFinger", "_navFingerImage": "NavFinger"}, "SafeArea/")

@@ -43,6 +43,8 @@ void BuildPhaseWindow::Awake() {
     if (_nowLevelText) _nowLevelText->SetText("");
     SetActive(_bossBattleText, false);
     SetActive(_resetAttachmentsButton, false);
+    const GeneralSetting* general = GameSetting::General();
+    SetActive(_skinShopButton, general != nullptr && general->SkinShopButtonOpensShop());
     TakeEnemyPreview();
 }
 

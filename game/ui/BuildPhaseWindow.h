@@ -48,6 +48,7 @@ public:
         Field(v, "_nowLevelText", _nowLevelText);
         Field(v, "_bossBattleText", _bossBattleText);
         Field(v, "_startButton", _startButton);
+        Field(v, "_skinShopButton", _skinShopButton);
         Field(v, "_attachmentButtonsParent", _attachmentButtonsParent);
         Field(v, "_buttonsParentContentSizeFitter", _buttonsParentContentSizeFitter);
         Field(v, "_buttonsParentLayoutGroup", _buttonsParentLayoutGroup);
@@ -84,7 +85,7 @@ public:
     void OnClickResetAttachmentsButton();
     void OnClickSettingButton();
     // Opens the skin shop only when the general settings switch it on; by default the
-    // shop is not reached from here.
+    // shop is not reached from here, and its button is not shown.
     void OnClickSkinShopButton();
 
     // The point of a world position in the local space of `ui`'s parent rectangle.
@@ -116,6 +117,7 @@ private:
     engine::Handle<engine::Text> _nowLevelText;
     engine::Handle<engine::GameObject> _bossBattleText;
     engine::Handle<FunctionalButton> _startButton;
+    engine::Handle<engine::GameObject> _skinShopButton;
     engine::Handle<engine::Transform> _attachmentButtonsParent;
     engine::Handle<engine::ContentSizeFitter> _buttonsParentContentSizeFitter;
     engine::Handle<engine::GridLayoutGroup> _buttonsParentLayoutGroup;

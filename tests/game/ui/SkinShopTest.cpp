@@ -254,14 +254,21 @@ TEST_F(SkinShopTest, TheRewardWindowShowsThePreviewWithConfettiAndItsUseButtonDo
 }
 
 TEST_F(SkinShopTest, TheBuildWindowsShopButtonOpensTheShopOnlyWhenTheGeneralSettingsSaySo) {
-    engine::Button& button = *Find("SafeArea/SkinShopButton").GetComponent<engine::Button>();
-    button.Press();
+    engine::GameObject* buttonObject = &Find("SafeArea/SkinShopButton");
+    EXPECT_FALSE(Shown(*buttonObject)) << "a button that does nothing is not shown";
+    window->OnClickSkinShopButton();
     StepSeconds(0.4f);
     EXPECT_EQ(shopObject->GetComponent<engine::CanvasGroup>()->Alpha(), 0.0f);
     EXPECT_EQ(shop->CurrentTabIndex(), -1);
 
     GameSetting::General()->SetSkinShopButtonOpensShop(true);
-    button.Press();
+    Close();
+    Open(false);
+    shopObject = &ui->GetTransform().Find("SkinShopWindow")->GetGameObject();
+    shop = shopObject->GetComponent<SkinShopWindowHandler>();
+    buttonObject = &Find("SafeArea/SkinShopButton");
+    EXPECT_TRUE(Shown(*buttonObject));
+    buttonObject->GetComponent<engine::Button>()->Press();
     StepSeconds(0.4f);
     EXPECT_EQ(shopObject->GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
     EXPECT_EQ(shop->CurrentTabIndex(), 0);
