@@ -12,13 +12,19 @@ void SkinRewardWindowHandler::Awake() {
 }
 
 void SkinRewardWindowHandler::WindowWillAppear() {
-    if (_skinDisplay && _skinDisplayRawImage) _skinDisplayRawImage->SetTexture(_skinDisplay->RenderTexture());
+    if (!_skinDisplay) return;
+    if (_skinDisplayRawImage) _skinDisplayRawImage->SetTexture(_skinDisplay->RenderTexture());
+    _skinDisplay->SetRender(true);
 }
 
 void SkinRewardWindowHandler::WindowDidAppear() {
     for (const engine::Handle<engine::ParticleSystem>& confetti : _confettiEffects) {
         if (confetti) confetti->Play();
     }
+}
+
+void SkinRewardWindowHandler::WindowDidDisappear() {
+    if (_skinDisplay) _skinDisplay->SetRender(false);
 }
 
 void SkinRewardWindowHandler::OnClickNotUseButton() {

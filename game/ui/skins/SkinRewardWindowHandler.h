@@ -1,7 +1,8 @@
 #pragma once
 // A window that presents a skin as a reward: the skin display's live preview with confetti,
 // a use button and a go-on button that reloads the level. It shows whatever model the
-// display shows; the window manager does not drive it (its opener calls the lifecycle).
+// display shows, and has the display render only while it is on screen. The window
+// manager does not drive it (its opener calls the lifecycle).
 
 #include <vector>
 
@@ -21,10 +22,10 @@ public:
     }
     void Awake() override;  // finds the skin display by tag
 
-    void WindowWillAppear() override;  // the preview texture into the raw image
+    void WindowWillAppear() override;  // the preview texture into the raw image, rendering
     void WindowDidAppear() override;   // confetti, in list order
     void WindowWillDisappear() override {}
-    void WindowDidDisappear() override {}
+    void WindowDidDisappear() override;  // the preview stops rendering
 
     void OnClickUseButton() {}   // using a reward skin is not offered yet
     void OnClickNotUseButton();  // reloads the level (progress is saved first)

@@ -9,6 +9,7 @@
 #include "BuildWindowFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/characters/CharacterCore.h"
 #include "game/chopper/Chopper.h"
@@ -20,6 +21,7 @@
 #include "game/ui/skins/SkinDisplay.h"
 #include "game/ui/skins/SkinRewardWindowHandler.h"
 #include "game/ui/skins/SkinShopWindowHandler.h"
+#include "support/PngSummary.h"
 
 namespace {
 
@@ -251,6 +253,57 @@ TEST_F(SkinShopTest, TheRewardWindowShowsThePreviewWithConfettiAndItsUseButtonDo
     StepFrames(1);
     EXPECT_EQ(Save().CurrentCharSkinIndex(), saved);
     EXPECT_FALSE(engine::Engine::Instance().IsSceneLoadPending());
+}
+
+// Drawn for real: the window must show its title, the live preview and its buttons over
+// the backdrop, not the backdrop alone.
+class SkinRewardWindowTest : public SkinShopTest {
+protected:
+    void ConfigureEngine(engine::EngineOptions& options) override {
+        SkinShopTest::ConfigureEngine(options);
+        options.render = true;
+    }
+    size_t BrightPixelsIn(const std::string& shot, int x, int y, int width, int height) {
+        const std::optional<testing_support::PngSummary> region =
+            testing_support::SummarisePng(shot, x, y, width, height);
+        return region ? region->bright : 0;
+    }
+};
+
+TEST_F(SkinRewardWindowTest, OpenedThroughTheWindowManagerItDrawsTheShownSkinWithItsButtons) {
+    GameObject& reward =
+        *engine::Instantiate(engine::Resources::Database().LoadTemplate("UI/SkinRewardWindow"));
+    auto* handler = reward.GetComponent<SkinRewardWindowHandler>();
+    // The manager opens windows by type and the reward window has none: it takes a managed
+    // window's place, so the manager's own fade and lifecycle calls open it.
+    ASSERT_TRUE(chopper_test::SetField<engine::Object*>(*manager, "_settingWindow", handler));
+    display->SetSkinModel(SkinType::Character, 2, false);
+    StepFrames(1);
+    EXPECT_FALSE(display->RenderCamera()->Enabled());
+
+    manager->SetWindowVisible(WindowType::Setting, true, 0.3f, 0.0f);
+    StepSeconds(0.4f);
+    ASSERT_TRUE(display->RenderCamera()->Enabled()) << "the preview renders while the window shows";
+    engine::Renderer& renderer = *GetEngine().GetSystem<engine::Renderer>();
+    const std::unique_ptr<engine::Texture> stage = renderer.ReadPixels(*display->RenderTexture());
+    int covered = 0;  // of 64 x 64 samples; the stage is cleared transparent around the pilot
+    for (int y = 0; y < stage->Height(); y += 8) {
+        for (int x = 0; x < stage->Width(); x += 8)
+            covered += stage->GetPixel(x, y).a > 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(covered, 200) << "the pilot fills the preview";
+    const std::string shot = DataPath() + "/reward.png";
+    renderer.RequestScreenshot(shot);
+    StepFrames(1);
+    // Rows from the top of the 540 x 1170 screen: the title, the use and the no-thanks buttons,
+    // bright over the dark backdrop that dims everything behind.
+    EXPECT_GT(BrightPixelsIn(shot, 170, 100, 200, 50), 500u) << "title";
+    EXPECT_GT(BrightPixelsIn(shot, 150, 880, 240, 70), 5000u) << "use button";
+    EXPECT_GT(BrightPixelsIn(shot, 190, 1015, 160, 35), 300u) << "no-thanks button";
+
+    manager->SetWindowVisible(WindowType::Setting, false, 0.0f, 0.0f);
+    StepFrames(2);
+    EXPECT_FALSE(display->RenderCamera()->Enabled());
 }
 
 TEST_F(SkinShopTest, TheBuildWindowsShopButtonOpensTheShopOnlyWhenTheGeneralSettingsSaySo) {
