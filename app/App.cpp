@@ -25,6 +25,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/SafeArea.h"
 #include "game/GameTypes.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/autoplay/LevelLog.h"
+#include "game/autoplay/StartLevel.h"
 #include "game/camera/AutoQuality.h"
 #include "game/debug/DebugMenuController.h"
 
@@ -173,6 +176,14 @@ bool GameRun::Build() {
     engine::Log::Info("chopper " + std::string(engine::Application::Version()) + " starting scene " +
                       _options.scene);
     _engine->LoadSceneNow(_options.scene);
+    if (_options.level) {
+        if (const std::string bad = game::PickStartLevel(*_options.level); !bad.empty()) {
+            std::cerr << "chopper: --level " << *_options.level << ": " << bad << "\n";
+            return false;
+        }
+    }
+    _engine->AddSystem<game::LevelLog>().SetLevelLimit(_options.levels.value_or(0));
+    if (_options.autoplay) _engine->AddSystem<game::AutoplayBot>(*_engine->GetSystem<engine::InputSystem>());
     if (_renderer != nullptr && _options.debugPhysics) {
         _renderer->AddFrameProvider(
             [physics = _engine->GetSystem<engine::PhysicsWorld>()](engine::Renderer& r) {
@@ -279,6 +290,7 @@ RunSummary GameRun::Summary() const {
     summary.touches = _engine->GetSystem<engine::InputSystem>()->Counts();
     summary.seed = _options.seed;
     summary.poses = engine::HashBodyPoses();
+    if (const auto* log = _engine->GetSystem<game::LevelLog>()) summary.levels = log->Results();
     return summary;
 }
 

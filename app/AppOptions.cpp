@@ -24,7 +24,8 @@ const std::set<std::string>& ValueOptions() {
     static const std::set<std::string> names = {
         "--frames",       "--game-seconds", "--frame-dt",  "--seed",       "--data-dir",
         "--content",      "--scene",        "--window",    "--screenshot", "--screenshot-frame",
-        "--input-script", "--report",       "--safe-area", "--quality",    "--record"};
+        "--input-script", "--report",       "--safe-area", "--quality",    "--record",
+        "--level",        "--levels"};
     return names;
 }
 
@@ -79,6 +80,10 @@ std::string CheckOptions(const AppOptions& options, const std::string& window, c
         return "--safe-area must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
     if (options.quality && (*options.quality < 0 || *options.quality > 3))
         return "--quality must be a quality level from 0 (lowest) to 3";
+    if (options.level && *options.level < 1) return "--level must be a level number from 1";
+    if (options.levels && *options.levels < 1) return "--levels must be 1 or more";
+    if (options.autoplay && !options.inputScript.empty())
+        return "--autoplay and --input-script both touch the screen; give one of them";
     if (!options.inputScript.empty() && fs::is_directory(options.inputScript))
         return "--input-script " + options.inputScript + ": is a folder, not a script";
     if (!options.contentDir.empty() && !fs::is_directory(fs::path(options.contentDir) / "scenes"))
@@ -210,6 +215,13 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
         "The screen's safe area as X,Y,W,H pixels from the bottom-left (default: the whole window)");
     cli.add_option("--quality", options.quality,
                    "Rendering quality level from 0 (lowest) to 3, instead of the one the machine rates");
+    cli.add_flag(
+        "--autoplay", options.autoplay,
+        "A bot plays: drags weapons on, presses start, steers the fights, taps through the end windows");
+    cli.add_option("--level", options.level,
+                   "Start at level N (from 1): the save's picked level, with the levels before it cleared");
+    cli.add_option("--levels", options.levels,
+                   "Quit once N levels have ended (cleared or lost); the report lists each level");
     if (const std::string empty = FindEmptyValue(argc, argv); !empty.empty()) {
         std::cerr << "chopper: " << empty << " needs a value, not an empty one (see --help)\n";
         return ParseResult::ExitError;

@@ -31,6 +31,9 @@ struct AppOptions {
     std::optional<int> quality;             // the rendering quality level, instead of the machine's rating
     std::string record;                     // every touch of the run written as an input script
     std::set<std::string> given;            // the value options the command line set ("--seed", ...)
+    bool autoplay = false;                  // the bot plays, touching like a player
+    std::optional<int64_t> level;           // start at this level (from 1), picked in the save record
+    std::optional<int64_t> levels;          // quit once this many levels have ended
 };
 
 enum class ParseResult { Run, ExitOk, ExitError };

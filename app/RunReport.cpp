@@ -60,6 +60,19 @@ std::string FormatFights() {
     return out + "\n  ]";
 }
 
+std::string FormatLevels(const std::vector<game::LevelResult>& levels) {
+    if (levels.empty()) return "";
+    std::string out = ",\n  \"levels\": [";
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const game::LevelResult& level = levels[i];
+        out += fmt::format(
+            "{}\n    {{\"level\": {}, \"ended\": {}, \"cleared\": {}, \"phasesWon\": {}, \"gameSeconds\": "
+            "{:.2f}}}",
+            i == 0 ? "" : ",", level.level, level.ended, level.cleared, level.phasesWon, level.gameSeconds);
+    }
+    return out + "\n  ]";
+}
+
 // Every value of an event enumeration with its raise count, one a line.
 template <class E>
 std::string EventCounts() {
@@ -80,11 +93,11 @@ std::string FormatRunReport(const RunSummary& summary) {
         "\"seed\": {},\n"
         "  \"touches\": {{\"began\": {}, \"ended\": {}, \"cancelled\": {}}},\n"
         "  \"poseHash\": \"{}\", \"bodies\": {},\n"
-        "  \"inputEvents\": {{{}\n  }},\n  \"gameEvents\": {{{}\n  }}{}\n}}\n",
+        "  \"inputEvents\": {{{}\n  }},\n  \"gameEvents\": {{{}\n  }}{}{}\n}}\n",
         summary.frames, summary.gameSeconds, Quoted(summary.scene), summary.screenWidth, summary.screenHeight,
         summary.seed, summary.touches.began, summary.touches.ended, summary.touches.cancelled,
         summary.poses.Hex(), summary.poses.bodies, EventCounts<game::InputEventType>(),
-        EventCounts<game::GameEventType>(), FormatFights());
+        EventCounts<game::GameEventType>(), FormatFights(), FormatLevels(summary.levels));
 }
 
 bool WriteRunReport(const std::string& path, const RunSummary& summary) {

@@ -15,12 +15,16 @@
 // the chopper sandbox adds "fights": per fight the winner, its game seconds, the killing
 // weapon, and per side the blocks built and lost and what its weapons did (bullet strikes,
 // strikes that hurt the block struck, block hits, blocks destroyed, damage per weapon).
+// A run that played levels adds "levels": per level, in order, the level number, whether
+// it ended and was cleared, the phases won and its game seconds.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PoseHash.h"
+#include "game/autoplay/LevelLog.h"
 
 namespace app {
 
@@ -33,6 +37,7 @@ struct RunSummary {
     uint32_t seed = 0;
     engine::TouchCounts touches;
     engine::PoseHash poses;
+    std::vector<game::LevelResult> levels;
 };
 
 std::string FormatRunReport(const RunSummary& summary);

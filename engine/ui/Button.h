@@ -20,6 +20,7 @@ public:
     void Awake() override;
 
     UiEvent<>& OnClick() { return _onClickEvent; }
+    const UiCalls& AuthoredCalls() const { return _onClick; }  // what a click calls, as authored
     void OnPointerClick(PointerEventData& data) override;
     void Press();  // as a click, when active and interactable
 

@@ -1,0 +1,268 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/InGameEvents.h"
+#include "game/input/InputManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::TouchAction;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int PRESS_FRAMES = 2;        // a finger held still after touching down
+constexpr int DRAG_FRAMES = 12;        // from the button to the block
+constexpr int HOLD_FRAMES = 6;         // over the block, so the weapon feels it
+constexpr int AFTER_DRAG_FRAMES = 24;  // a rejected weapon flies back in 0.3 s
+constexpr int AFTER_TAP_FRAMES = 40;   // a window fades before it answers again
+constexpr int MAX_DRAGS_PER_BUILD = 12;
+constexpr int BUTTON_SEARCH_INTERVAL = 10;  // frames between looks for an end window's button
+constexpr float WEAPON_OFFSET = 0.5f;       // right of a block's centre: its front face
+
+// What a press of an end window's button or the build window's start calls.
+constexpr std::array<std::string_view, 3> END_WINDOW_METHODS = {
+    "OnClickNormalCoinButton", "OnClickNextLevelButton", "OnClickRetryButton"};
+constexpr std::string_view START_METHOD = "OnClickStartButton";
+
+Vector2 ScreenCentre(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return Vector2(-1.0f);
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return Vector2((corners[0] + corners[2]) * 0.5f);
+}
+
+bool IsInside(const engine::GameObject* object, const engine::GameObject& root) {
+    for (const engine::Transform* t = object != nullptr ? &object->GetTransform() : nullptr; t != nullptr;
+         t = t->Parent()) {
+        if (&t->GetGameObject() == &root) return true;
+    }
+    return false;
+}
+
+// The finger would land on `target` there: nothing above it takes the touch.
+bool Reachable(const engine::GameObject& target, const Vector2& point) {
+    if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(engine::Screen::Width()) ||
+        point.y > static_cast<float>(engine::Screen::Height()))
+        return false;
+    return IsInside(engine::EventSystem::Current().TopmostAt(point), target);
+}
+
+bool Calls(const engine::Button& button, std::string_view method) {
+    const engine::UiCalls& calls = button.AuthoredCalls();
+    return std::any_of(calls.begin(), calls.end(),
+                       [method](const engine::UiCall& call) { return call.method == method; });
+}
+
+// A button a player could press now: shown in full, switched on, nothing over it.
+bool Pressable(const engine::Button& button) {
+    const engine::GameObject& object = button.GetGameObject();
+    return button.IsActiveAndEnabled() && button.IsInteractable() && engine::GroupAlpha(object) >= 0.99f &&
+           Reachable(object, ScreenCentre(object));
+}
+
+template <class T>
+T* Cached(engine::Handle<T>& handle) {
+    if (!handle) handle = engine::FindObjectOfType<T>();
+    return handle.Get();
+}
+
+bool Alive(const Chopper* chopper) {
+    return chopper != nullptr && chopper->Cockpit() != nullptr && !chopper->Cockpit()->IsHit();
+}
+
+}  // namespace
+
+void AutoplayBot::Touch(TouchAction action, const Vector2& position) {
+    _input.QueueScriptedTouch(action, position);
+}
+
+void AutoplayBot::Wait(int frames) {
+    for (int i = 0; i < frames; ++i)
+        _gesture.push_back({});
+}
+
+void AutoplayBot::Tap(const Vector2& position) {
+    _gesture.push_back({TouchAction::Down, position});
+    Wait(PRESS_FRAMES);
+    _gesture.push_back({TouchAction::Up, position});
+    Wait(AFTER_TAP_FRAMES);
+    ++_taps;
+}
+
+void AutoplayBot::OnUpdate() {
+    if (!_gesture.empty()) {
+        const Step step = _gesture.front();
+        _gesture.pop_front();
+        if (step.action) Touch(*step.action, step.position);
+        return;
+    }
+    if (Steer() || Build()) return;
+    TapThrough();
+}
+
+EnemyCore* AutoplayBot::LiveEnemy() {
+    if (_enemy && Alive(_enemy->Chopper())) return _enemy.Get();
+    _enemy.Reset();
+    const CharacterCore* player = _player.Get();
+    float nearest = 0.0f;
+    for (EnemyCore* enemy : engine::FindObjectsOfType<EnemyCore>()) {
+        if (!Alive(enemy->Chopper())) continue;
+        const float distance =
+            player != nullptr
+                ? glm::length(enemy->GetTransform().Position() - player->GetTransform().Position())
+                : 0.0f;
+        if (!_enemy || distance < nearest) {
+            _enemy = enemy;
+            nearest = distance;
+        }
+    }
+    return _enemy.Get();
+}
+
+bool AutoplayBot::Steer() {
+    CharacterCore* player = Cached(_player);
+    EnemyCore* enemy =
+        player != nullptr && player->AllowUserInput() && !player->IsDead() ? LiveEnemy() : nullptr;
+    const InputManager* manager = InputManager::Instance();
+    const auto* body =
+        player != nullptr ? player->GetGameObject().GetComponent<engine::Rigidbody>() : nullptr;
+    if (enemy == nullptr || manager == nullptr || body == nullptr) {
+        if (_steering) Touch(TouchAction::Up, _steerBase);
+        _steering = false;
+        return false;
+    }
+    if (!_steering) {
+        // Where nothing of the playing window takes the touch, or it would not steer.
+        _steerBase = {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
+        if (engine::EventSystem::Current().TopmostAt(_steerBase) != nullptr) _steerBase.y *= 0.6f;
+        Touch(TouchAction::Down, _steerBase);
+        _steering = true;
+        _steerStart = engine::Time::GameTime();
+        return true;
+    }
+    const Vector2 drag =
+        ChaseDrag(_chase, engine::Time::GameTime() - _steerStart, player->GetTransform().Position(),
+                  body->Velocity(), enemy->GetTransform().Position());
+    Touch(TouchAction::Move, _steerBase + drag * manager->DragMaxDistance());
+    return true;
+}
+
+bool AutoplayBot::CameraSettled() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return false;
+    const Vector3 position = camera->GetTransform().Position();
+    _settledFrames = glm::length(position - _cameraPosition) < 1e-3f ? _settledFrames + 1 : 0;
+    _cameraPosition = position;
+    return _settledFrames >= 5;
+}
+
+bool AutoplayBot::Build() {
+    BuildPhaseWindow* window = Cached(_buildWindow);
+    const CharacterCore* player = Cached(_player);
+    if (window == nullptr || player == nullptr || player->Chopper() == nullptr) return false;
+    const engine::GameObject& windowObject = window->GetGameObject();
+    if (!windowObject.ActiveInHierarchy() || engine::GroupAlpha(windowObject) < 0.99f ||
+        !engine::GroupsAllowInteraction(windowObject))
+        return false;
+    const int buildPhase = InGameEvents::RaiseCount(GameEventType::StageLoaded) +
+                           InGameEvents::RaiseCount(GameEventType::PlayerReachLastStartPos);
+    if (buildPhase != _buildPhase) {
+        _buildPhase = buildPhase;
+        _dragsThisBuild = 0;
+        _settledFrames = 0;
+    }
+    // The build camera frames the chopper after a blend; blocks are aimed at once it rests.
+    if (window->IsEditing() || !CameraSettled()) return true;
+    if (_dragsThisBuild < MAX_DRAGS_PER_BUILD) {
+        for (const AttachmentButton* button : window->Buttons()) {
+            const engine::GameObject& object = button->GetGameObject();
+            if (!object.ActiveInHierarchy()) continue;
+            if (!Reachable(object, ScreenCentre(object))) return true;
+            DragWeapon(*button, *player->Chopper());
+            return true;
+        }
+    }
+    for (engine::Button* button : windowObject.GetComponentsInChildren<engine::Button>()) {
+        if (Calls(*button, START_METHOD) && Pressable(*button)) {
+            Tap(ScreenCentre(button->GetGameObject()));
+            return true;
+        }
+    }
+    return true;
+}
+
+// The weapon rides HOVER_HEIGHT above the finger at the player's depth, so the finger
+// goes below the block; the aim is corrected for the window's own screen-to-world step.
+void AutoplayBot::DragWeapon(const AttachmentButton& button, const Chopper& chopper) {
+    std::vector<const ChopperBodyChip*> blocks;
+    for (const auto& chip : chopper.BodyChips()) {
+        if (chip && chip->GetGameObject().ActiveInHierarchy() && chip->CurrentHealth() > 0.0f)
+            blocks.push_back(chip.Get());
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    const CharacterCore* player = _player.Get();
+    if (blocks.empty() || camera == nullptr || player == nullptr) return;
+    const float middle = chopper.GetTransform().Position().y;
+    // Front blocks first (the enemy is to the right), the ones level with the chopper first.
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [middle](const ChopperBodyChip* a, const ChopperBodyChip* b) {
+                         const Vector3 pa = a->GetTransform().Position(), pb = b->GetTransform().Position();
+                         if (std::abs(pa.x - pb.x) > 0.25f) return pa.x > pb.x;
+                         return std::abs(pa.y - middle) < std::abs(pb.y - middle);
+                     });
+    const size_t count = blocks.size();
+    const auto attempt = static_cast<size_t>(_dragsThisBuild++);
+    ++_drags;
+    // Each block once on its front face; a second round on the blocks themselves.
+    const float offset = (attempt / count) % 2 == 0 ? WEAPON_OFFSET : 0.0f;
+    const Vector3 weapon = blocks[attempt % count]->GetTransform().Position() + Vector3(offset, 0.0f, 0.0f);
+    const Vector3 fingerWorld = weapon - Vector3(0.0f, BuildPhaseWindow::HOVER_HEIGHT, 0.0f);
+    const float depth = glm::length(camera->GetTransform().Position() - player->GetTransform().Position());
+    const Vector3 wanted = camera->WorldToScreenPoint(fingerWorld);
+    Vector2 finger(wanted);
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 landed = camera->ScreenToWorldPoint({finger.x, finger.y, depth});
+        finger += Vector2(wanted) - Vector2(camera->WorldToScreenPoint({landed.x, landed.y, fingerWorld.z}));
+    }
+
+    const Vector2 start = ScreenCentre(button.GetGameObject());
+    _gesture.push_back({TouchAction::Down, start});
+    Wait(PRESS_FRAMES);
+    for (int i = 1; i <= DRAG_FRAMES; ++i)
+        _gesture.push_back(
+            {TouchAction::Move, start + (finger - start) * (static_cast<float>(i) / DRAG_FRAMES)});
+    Wait(HOLD_FRAMES);
+    _gesture.push_back({TouchAction::Up, finger});
+    Wait(AFTER_DRAG_FRAMES);
+}
+
+bool AutoplayBot::TapThrough() {
+    if (--_framesToButtonSearch > 0) return false;
+    _framesToButtonSearch = BUTTON_SEARCH_INTERVAL;
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const bool wanted = std::any_of(END_WINDOW_METHODS.begin(), END_WINDOW_METHODS.end(),
+                                        [button](std::string_view method) { return Calls(*button, method); });
+        if (wanted && Pressable(*button)) {
+            Tap(ScreenCentre(button->GetGameObject()));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace game
