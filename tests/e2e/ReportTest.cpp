@@ -35,8 +35,11 @@ TEST_F(ReportTest, AHeadlessRunWritesFramesTimeSceneAndEveryGameEvent) {
         EXPECT_THAT(json, HasSubstr(name));
     EXPECT_THAT(json, HasSubstr("\"touches\": {\"began\": 0, \"ended\": 0, \"cancelled\": 0}"));
     EXPECT_THAT(json, HasSubstr("\"BeginTouch\": 0"));
-    // Ten keys at the top, three touch counts, two input events, eighteen game events.
-    EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 10 + 3 + 2 + 18) << json;
+    // The first level has begun and not ended yet.
+    EXPECT_THAT(json, HasSubstr("\"levels\": [\n    {\"level\": 1, \"ended\": false, \"cleared\": false"));
+    // Ten keys at the top, three touch counts, two input events, eighteen game events,
+    // the level list's key and the five fields of its one level.
+    EXPECT_EQ(std::count(json.begin(), json.end(), ':'), 10 + 3 + 2 + 18 + 1 + 5) << json;
 }
 
 // Without drawing the run is headless, and the screen still has the size asked for: the
