@@ -2,8 +2,8 @@
 // How a player chases an enemy chopper with one finger: hold a point beside the enemy,
 // guns facing it, within the altitudes that keep the chopper clear of the water, and
 // slow down on the way there. The longer a fight lasts, the closer the chase, weaving up
-// and down so two choppers locked together still find each other's cockpits. Shared by
-// the duel sandbox's virtual finger and the autoplay bot.
+// and down so two choppers locked together still find each other's cockpits. The autoplay
+// bot steers by it.
 
 #include "engine/math/Math.h"
 
