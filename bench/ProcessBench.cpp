@@ -5,19 +5,29 @@
 // - a windowed start to the main scene's first drawn frame, when a display is there
 //   (target: at most 200 ms; without a display the benchmark says so and skips);
 // - the designers' sandbox fight without drawing, as game seconds per wall-clock second of
-//   the whole process (target: at least 150).
+//   the whole process (target: at least 150);
+// - launch to the first frame of the build phase that takes touches: the frame after the
+//   stage was laid out, when the build window has made its weapon buttons (target: at most
+//   300 ms; in a window when a display is there, else drawn offscreen);
+// - the peak memory of a whole level played by the level test's script and drawn
+//   offscreen, from launch to the reload after its finish (target: at most 150 MB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/services/SaveStore.h"
+#include "game/save/SaveData.h"
 
 extern char** environ;
 
@@ -27,8 +37,9 @@ const std::string DATA_DIR = "/tmp/chopper_process_bench";
 const std::string REPORT = DATA_DIR + "/report.json";
 
 // Runs the game with these arguments; returns the wall-clock seconds, or a negative value
-// when it could not start or did not exit 0.
-double RunGame(std::vector<std::string> arguments) {
+// when it could not start or did not exit 0. `peakBytes` gets the process's peak resident
+// memory.
+double RunGame(std::vector<std::string> arguments, double* peakBytes = nullptr) {
     arguments.insert(arguments.begin(), {CHOPPER_APP_PATH, "--data-dir", DATA_DIR});
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -44,7 +55,10 @@ double RunGame(std::vector<std::string> arguments) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1.0;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (peakBytes != nullptr)
+        *peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
 }
@@ -110,5 +124,39 @@ void BM_ChopperSandboxFightWholeProcess(benchmark::State& state) {
     state.counters["of_target"] = gameSeconds / wallSeconds / 150.0;
 }
 BENCHMARK(BM_ChopperSandboxFightWholeProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Frame 1 is the launch scene, frame 2 lays out the stage and shows the build window, whose
+// buttons are made before frame 3 (their Start) and take touches from then on.
+void BM_LaunchToBuildPhaseInteractive(benchmark::State& state) {
+    std::vector<std::string> arguments = {"--frames", "3", "--window", "540x1170"};
+    if (std::getenv("DISPLAY") == nullptr) arguments.insert(arguments.begin(), "--headless");
+    state.SetLabel(std::getenv("DISPLAY") == nullptr ? "offscreen (no display)" : "window");
+    TimeRuns(state, arguments, 0.300);
+}
+BENCHMARK(BM_LaunchToBuildPhaseInteractive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_WholeLevelPeakMemoryWholeProcess(benchmark::State& state) {
+    double peak = 0.0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(DATA_DIR);
+        std::filesystem::create_directories(DATA_DIR);
+        // The second level (one cleared): a fight, the rebuild and the last fight, as the
+        // level test plays it, drawn offscreen as a window would draw it.
+        game::SaveData progress;
+        progress.SetClearCount(1);
+        engine::SaveStore(DATA_DIR + "/" + engine::SaveStore::FILE_NAME).Save("SaveData", progress);
+        const double seconds = RunGame({"--headless", "--seed", "1", "--input-script",
+                                        CHOPPER_LEVEL_RUN_SCRIPT, "--game-seconds", "80", "--report", REPORT},
+                                       &peak);
+        if (seconds < 0.0) {
+            state.SkipWithError("the level did not run to its end");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["of_target"] = peak / 150e6;
+}
+BENCHMARK(BM_WholeLevelPeakMemoryWholeProcess)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
