@@ -302,6 +302,11 @@ def bullets():
             ]})
 
 
+# The camera frames each chopper by a circle round its cockpit of `radius` (whole units):
+# it encloses the blocks and the enemy's mounts, and for a player chopper leaves room for
+# the weapons still to be dragged onto its outer blocks. The battle camera fits the two
+# circles edge to edge across the narrow portrait screen, so a loose radius makes both
+# choppers small.
 def chopper(name, chips, weapons=(), enemy=False, radius=4):
     children = [{"name": "Cockpit", "template": "Chopper/Cockpit"}]
     for i, (x, y) in enumerate(chips):
@@ -337,10 +342,10 @@ def choppers():
     chopper("Player1", [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-1, 0, 1]) + [(0, BELOW - SPACING)], radius=3)
     tail = [(-SIDE - SPACING * i, 0) for i in range(4)] + [(-SIDE - SPACING * 3, SPACING)]
     # A nose of two blocks shields the cockpit as well as the enemies' noses do.
-    chopper("Player2", tail + [(SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]), radius=4)
+    chopper("Player2", tail + [(SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]), radius=5)
     tower = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [0]) + row(BELOW - SPACING, [-1, 0, 1]) + \
         row(BELOW - 2 * SPACING, [-1, 0, 1]) + row(BELOW - 3 * SPACING, [0])
-    chopper("Player3", tower, radius=4)
+    chopper("Player3", tower, radius=5)
 
     # Enemies face -X; their weapon mounts sit on outer blocks facing outwards.
     tutorial = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-1, 0, 1]) + [(0, BELOW - SPACING)]
@@ -352,18 +357,18 @@ def choppers():
     chopper("Enemy1", cross, enemy=True, radius=4,
             weapons=[("BasicGun", 1, "left"), ("GatlingGun", 4, "left"), ("Saw", 1, "topLeft"), ("UpwardGun", 3, "up")])
     wing = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-3, -2, -1, 0, 1, 2, 3])
-    chopper("Enemy2", wing, enemy=True, radius=5,
+    chopper("Enemy2", wing, enemy=True,
             weapons=[("Saw", 2, "left"), ("BasicGun", 0, "left"), ("DownwardGun", 4, "down"),
-                     ("UpwardGun", 8, "up")])
+                     ("UpwardGun", 8, "up")], radius=5)
     boss1 = [(-SIDE, 0), (-SIDE - SPACING, 0), (SIDE, 0), (SIDE + SPACING, 0)] + \
         row(BELOW, [-2, -1, 0, 1, 2]) + row(BELOW - SPACING, [-2, -1, 0, 1, 2]) + row(BELOW - 2 * SPACING, [-1, 1])
-    chopper("Boss1", boss1, enemy=True, radius=6,
+    chopper("Boss1", boss1, enemy=True, radius=5,
             weapons=[("GatlingGun", 1, "left"), ("BasicGun", 4, "left"), ("Saw", 9, "left"),
                      ("DownwardGun", 14, "down"), ("UpwardGun", 3, "up"), ("GatlingGun", 13, "right")])
     boss2 = [(-SIDE - SPACING * i, 0) for i in range(3)] + [(SIDE + SPACING * i, 0) for i in range(3)] + \
         row(BELOW, [-1, 0, 1]) + row(BELOW - SPACING, [-1, 0, 1]) + row(BELOW - 2 * SPACING, [-1, 0, 1]) + \
         [(-3 * SPACING - SIDE + SPACING, SPACING)]
-    chopper("Boss2", boss2, enemy=True, radius=6,
+    chopper("Boss2", boss2, enemy=True, radius=5,
             weapons=[("Saw", 2, "left"), ("GatlingGun", 0, "left"), ("BasicGun", 13, "left"),
                      ("DownwardGun", 14, "down"), ("UpwardGun", 15, "up"), ("Saw", 5, "right")])
 
