@@ -33,6 +33,7 @@
 #include "game/chopper/ChopperCockpit.h"
 #include "game/chopper/ChopperGun.h"
 #include "game/chopper/IChopperGunBullet.h"
+#include "game/core/LayerNo.h"
 
 namespace {
 
@@ -41,8 +42,6 @@ using namespace engine;
 constexpr float STEP = 0.02f;
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr float MEET_SECONDS = 5.5f;  // the driver has closed the gap and holds it
-constexpr int BULLET_LAYER = 16;
-constexpr int DAMAGE_AREA_LAYER = 15;
 
 // A bullet of the stream: fired from its gun's muzzle, gone where it would have struck.
 struct Shot {
@@ -107,12 +106,12 @@ Fight BuildFight() {
     }
     for (const Shot& shot : fight.shots) {
         GameObject* object = GameObject::Create("Bullet");
-        object->SetLayer(BULLET_LAYER);
+        object->SetLayer(game::LayerNo::BULLET);
         object->GetTransform().SetPosition(shot.muzzle +
                                            shot.velocity * (STEP * static_cast<float>(shot.age)));
         object->AddComponent<SphereCollider>()->SetRadius(templateSolid->Radius());
         GameObject* area = GameObject::Create("DamageArea");
-        area->SetLayer(DAMAGE_AREA_LAYER);
+        area->SetLayer(game::LayerNo::DAMAGE_AREA);
         area->GetTransform().SetParent(&object->GetTransform(), false);
         auto* trigger = area->AddComponent<SphereCollider>();
         trigger->SetRadius(templateTrigger->Radius());
