@@ -15,8 +15,10 @@ TEMPLATES = os.path.join(CONTENT, "templates")
 MATERIALS = os.path.join(CONTENT, "materials")
 
 LAYER_COIN, LAYER_ENEMY, LAYER_DAMAGE_AREA, LAYER_WALL = 10, 12, 15, 18
+LAYER_SHIELD = 20     # stops choppers, lets shots through (settings/PhysicsSetting.json)
 SEGMENT_WIDTH = 24.0  # left wall at the origin, right wall here
 FIGHT_HEIGHT = 7.0    # where the player and the enemy start
+SHIELD_HEIGHT = 14.0  # the underside of the arena's shield roof
 STAGE_FROM, STAGE_TO = -40.0, 200.0  # what the scenery covers along X: the longest level and its end
 
 
@@ -102,6 +104,8 @@ def materials():
     M["pipe"] = material("Pipe", "#F0B030", "#A87418")
     M["wall"] = material("Wall", "#DDF3FF", "#9FD4F0", alpha=0.28)
     M["wallEdge"] = material("WallEdge", "#FFFFFF", "#A9D8F2")
+    M["shield"] = material("Shield", "#BFE8FF", "#8CCBEF", alpha=0.22)
+    M["shieldEdge"] = material("ShieldEdge", "#C8F0FF", "#8FD2F2", alpha=0.7)
     M["deck"] = material("Deck", "#D39A5E", "#8A5F36")
     M["pole"] = material("FlagPole", "#F4F4F4", "#B8C0C8")
     M["buoy"] = material("Buoy", "#FF8A3D", "#B85A1C")
@@ -156,6 +160,19 @@ def wall(name, x):
         components=[{"type": "BoxCollider", "_center": [0, 12, 0], "_size": [1, 24, 6]}])
 
 
+def shield_roof():
+    """The arena's shield: a translucent roof between the walls' tops that keeps both
+    choppers in the fight below it (and in the camera's frame) whether the walls are up or
+    not; shots pass through, so nothing piles up on it."""
+    return group("Shields", [{
+        "name": "Roof", "layer": LAYER_SHIELD, "position": [SEGMENT_WIDTH / 2, SHIELD_HEIGHT + 0.25, 0],
+        "components": [{"type": "BoxCollider", "_size": [SEGMENT_WIDTH, 0.5, 6]}, {"type": "ShieldObject"}],
+        "children": [
+            mesh("Panel", "Box", M["shield"], scale=[SEGMENT_WIDTH, 0.12, 6]),
+            mesh("Rim", "RoundedBox", M["shieldEdge"], position=[0, 0, -3], scale=[SEGMENT_WIDTH, 0.16, 0.16]),
+        ]}])
+
+
 def coin_row(name, points):
     return group(name, [{"name": "Coin %d" % i, "template": "Stage/Coin", "position": r(p)} for i, p in enumerate(points)])
 
@@ -173,6 +190,7 @@ def segment(name, boss, coins, buoys, seed):
         {"name": "LeftWall", "position": [0, 0, 0]},
         {"name": "RightWall", "position": [SEGMENT_WIDTH, 0, 0]},
         group("Walls", [wall("Left", 0.0), wall("Right", SEGMENT_WIDTH)]),
+        shield_roof(),
         {"name": "WaterDamageArea", "layer": LAYER_DAMAGE_AREA, "active": False,
          "position": [SEGMENT_WIDTH / 2, -0.3, 0],
          "components": [{"type": "BoxCollider", "_isTrigger": True, "_size": [SEGMENT_WIDTH, 0.4, 20]},
@@ -196,7 +214,7 @@ def segment(name, boss, coins, buoys, seed):
         "components": [{"type": "PhaseChip", "_enemy": ref("Enemy"), "_walls": ref("Walls"),
                         "_leftWall": ref("LeftWall"), "_rightWall": ref("RightWall"),
                         "_waterDamageArea": ref("WaterDamageArea"), "_playerStartPos": ref("PlayerStartPos"),
-                        "_shields": []}],
+                        "_shields": [ref("Shields/Roof")]}],
         "children": children})
 
 

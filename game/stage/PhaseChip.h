@@ -1,7 +1,8 @@
 #pragma once
 // One arena segment of the stage: its enemy, the walls that close it while it is played,
-// the water damage area and shields that are live only while it is active, and where the
-// player starts in it. Its width is the distance between its two ends.
+// the water damage area that is live only while it is active, its shields (told when the
+// segment starts and stops, though they act through their own colliders all the time), and
+// where the player starts in it. Its width is the distance between its two ends.
 
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // Shows or hides the enemy; showing builds its chopper the first time.
     void SetObjectsVisible(bool isEnabled);
     void SetWallEnabled(bool isEnabled);
-    // Water damage and shields on or off, and the enemy fighting or stopped.
+    // Water damage on or off, the shields told, and the enemy fighting or stopped.
     void SetActivate(bool isActivate);
 
     bool IsBossPhase() const { return _isBossPhase; }
@@ -38,6 +39,7 @@ public:
     engine::Transform* PlayerStartPos() const { return _playerStartPos.Get(); }
     engine::GameObject* Walls() const { return _walls.Get(); }
     engine::GameObject* WaterDamageArea() const { return _waterDamageArea.Get(); }
+    const std::vector<engine::Handle<ShieldObject>>& Shields() const { return _shields; }
 
 private:
     engine::Handle<EnemyCore> _enemy;

@@ -58,7 +58,7 @@ TEST_F(RecordReplayTest, ARecordedLevelReplaysToTheSameReportAndPoses) {
     const std::string record = dir + "/level.record";
     const auto played =
         RunChopper({"--headless", "--no-render", "--seed", "1", "--data-dir", SecondLevelDataDir("played"),
-                    "--input-script", LEVEL_SCRIPT, "--game-seconds", "38", "--record", record, "--report",
+                    "--input-script", LEVEL_SCRIPT, "--game-seconds", "40", "--record", record, "--report",
                     dir + "/played.json"});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const std::string playedReport = ReadTextFile(dir + "/played.json");
