@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/chopper/ChopperWeapon.h"
 #include "game/core/InGameEvents.h"
 #include "game/input/InputManager.h"
 
@@ -31,7 +32,9 @@ constexpr int AFTER_DRAG_FRAMES = 24;  // a rejected weapon flies back in 0.3 s
 constexpr int AFTER_TAP_FRAMES = 40;   // a window fades before it answers again
 constexpr int MAX_DRAGS_PER_BUILD = 12;
 constexpr int BUTTON_SEARCH_INTERVAL = 10;  // frames between looks for an end window's button
-constexpr float WEAPON_OFFSET = 0.5f;       // right of a block's centre: its front face
+constexpr float WEAPON_OFFSET = 0.5f;       // from a block's centre to its face
+constexpr float UNDER_MIN = 1.0f;           // a weapon this far below the centre hangs underneath
+constexpr float UNDER_MAX = 5.5f;           // ... and one farther away has fallen off
 
 // What a press of an end window's button or the build window's start calls.
 constexpr std::array<std::string_view, 3> END_WINDOW_METHODS = {
@@ -83,6 +86,50 @@ T* Cached(engine::Handle<T>& handle) {
 
 bool Alive(const Chopper* chopper) {
     return chopper != nullptr && chopper->Cockpit() != nullptr && !chopper->Cockpit()->IsHit();
+}
+
+// Where a weapon of each kind goes: guns on the front (the enemy comes from the right),
+// blades and downward guns underneath, upward guns on top.
+enum class Slot { Front, Below, Above };
+
+Slot SlotOf(AttachmentType kind) {
+    switch (kind) {
+        case AttachmentType::Saw:
+        case AttachmentType::DownwardGun:
+            return Slot::Below;
+        case AttachmentType::UpwardGun:
+            return Slot::Above;
+        default:
+            return Slot::Front;
+    }
+}
+
+// The blocks in the order a slot tries them, with the way out of the block's face.
+std::vector<const ChopperBodyChip*> BlocksFor(Slot slot, const Chopper& chopper, Vector3& out) {
+    std::vector<const ChopperBodyChip*> blocks;
+    for (const auto& chip : chopper.BodyChips()) {
+        if (chip && chip->GetGameObject().ActiveInHierarchy() && chip->CurrentHealth() > 0.0f)
+            blocks.push_back(chip.Get());
+    }
+    const Vector3 centre = chopper.GetTransform().Position();
+    out = slot == Slot::Front ? Vector3(1, 0, 0) : slot == Slot::Below ? Vector3(0, -1, 0) : Vector3(0, 1, 0);
+    const Vector3 along = slot == Slot::Front ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+    // Farthest out first; of those the ones nearest the chopper's middle.
+    std::stable_sort(blocks.begin(), blocks.end(), [&](const ChopperBodyChip* a, const ChopperBodyChip* b) {
+        const Vector3 pa = a->GetTransform().Position() - centre, pb = b->GetTransform().Position() - centre;
+        const float outA = glm::dot(pa, out), outB = glm::dot(pb, out);
+        if (std::abs(outA - outB) > 0.25f) return outA > outB;
+        return std::abs(glm::dot(pa, along)) < std::abs(glm::dot(pb, along));
+    });
+    return blocks;
+}
+
+bool Occupied(const engine::GameObject& player, const Vector3& point) {
+    for (const ChopperWeapon* weapon : player.GetComponentsInChildren<ChopperWeapon>()) {
+        if (!weapon->IsEditing() && glm::length(weapon->GetTransform().Position() - point) < WEAPON_OFFSET)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -157,9 +204,23 @@ bool AutoplayBot::Steer() {
     }
     const Vector2 drag =
         ChaseDrag(_chase, engine::Time::GameTime() - _steerStart, player->GetTransform().Position(),
-                  body->Velocity(), enemy->GetTransform().Position());
+                  body->Velocity(), enemy->GetTransform().Position(), Underneath(*player));
     Touch(TouchAction::Move, _steerBase + drag * manager->DragMaxDistance());
     return true;
+}
+
+// How far under the player its lowest blade or downward gun hangs; weapons that fell off
+// with their block are far away and left out.
+std::optional<float> AutoplayBot::Underneath(const CharacterCore& player) {
+    const Vector3 centre = player.GetTransform().Position();
+    std::optional<float> lowest;
+    for (const ChopperWeapon* weapon : player.GetGameObject().GetComponentsInChildren<ChopperWeapon>()) {
+        if (SlotOf(weapon->AttachmentType()) != Slot::Below) continue;
+        const Vector3 offset = weapon->GetTransform().Position() - centre;
+        if (offset.y > -UNDER_MIN || glm::length(offset) > UNDER_MAX) continue;
+        if (!lowest || offset.y < *lowest) lowest = offset.y;
+    }
+    return lowest;
 }
 
 bool AutoplayBot::CameraSettled() {
@@ -184,6 +245,7 @@ bool AutoplayBot::Build() {
     if (buildPhase != _buildPhase) {
         _buildPhase = buildPhase;
         _dragsThisBuild = 0;
+        _slotTries = {};
         _settledFrames = 0;
     }
     // The build camera frames the chopper after a blend; blocks are aimed at once it rests.
@@ -209,28 +271,25 @@ bool AutoplayBot::Build() {
 // The weapon rides HOVER_HEIGHT above the finger at the player's depth, so the finger
 // goes below the block; the aim is corrected for the window's own screen-to-world step.
 void AutoplayBot::DragWeapon(const AttachmentButton& button, const Chopper& chopper) {
-    std::vector<const ChopperBodyChip*> blocks;
-    for (const auto& chip : chopper.BodyChips()) {
-        if (chip && chip->GetGameObject().ActiveInHierarchy() && chip->CurrentHealth() > 0.0f)
-            blocks.push_back(chip.Get());
-    }
     const engine::Camera* camera = engine::Camera::Main();
     const CharacterCore* player = _player.Get();
-    if (blocks.empty() || camera == nullptr || player == nullptr) return;
-    const float middle = chopper.GetTransform().Position().y;
-    // Front blocks first (the enemy is to the right), the ones level with the chopper first.
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [middle](const ChopperBodyChip* a, const ChopperBodyChip* b) {
-                         const Vector3 pa = a->GetTransform().Position(), pb = b->GetTransform().Position();
-                         if (std::abs(pa.x - pb.x) > 0.25f) return pa.x > pb.x;
-                         return std::abs(pa.y - middle) < std::abs(pb.y - middle);
-                     });
-    const size_t count = blocks.size();
-    const auto attempt = static_cast<size_t>(_dragsThisBuild++);
+    if (camera == nullptr || player == nullptr) return;
+    const Slot slot = SlotOf(button.Info().Type());
+    Vector3 out{0.0f};
+    const std::vector<const ChopperBodyChip*> blocks = BlocksFor(slot, chopper, out);
+    if (blocks.empty()) return;
     ++_drags;
-    // Each block once on its front face; a second round on the blocks themselves.
-    const float offset = (attempt / count) % 2 == 0 ? WEAPON_OFFSET : 0.0f;
-    const Vector3 weapon = blocks[attempt % count]->GetTransform().Position() + Vector3(offset, 0.0f, 0.0f);
+    ++_dragsThisBuild;
+    // Each free block face in turn, the next one after a weapon flew back; a second round
+    // on the blocks themselves.
+    int& tries = _slotTries[static_cast<size_t>(slot)];
+    Vector3 weapon{0.0f};
+    for (size_t i = 0; i < 2 * blocks.size(); ++i) {
+        const auto attempt = static_cast<size_t>(tries++);
+        const float offset = (attempt / blocks.size()) % 2 == 0 ? WEAPON_OFFSET : 0.0f;
+        weapon = blocks[attempt % blocks.size()]->GetTransform().Position() + out * offset;
+        if (!Occupied(player->GetGameObject(), weapon)) break;
+    }
     const Vector3 fingerWorld = weapon - Vector3(0.0f, BuildPhaseWindow::HOVER_HEIGHT, 0.0f);
     const float depth = glm::length(camera->GetTransform().Position() - player->GetTransform().Position());
     const Vector3 wanted = camera->WorldToScreenPoint(fingerWorld);

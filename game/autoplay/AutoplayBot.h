@@ -7,8 +7,9 @@
 //
 // What it does, frame by frame, one gesture at a time:
 // - on the build window (the first build and the rebuild): drags each offered weapon onto
-//   one of the chopper's front blocks (the enemy comes from the right), trying the next
-//   block when a weapon flies back, then presses start;
+//   a free block face (guns on the front, as the enemy comes from the right; blades and
+//   downward guns underneath; upward guns on top), trying the next face when a weapon
+//   flies back, then presses start;
 // - in a fight, while the player may steer: holds a finger down and drags it the way the
 //   chase goes (ChaseSteering.h); it lifts the finger when steering stops;
 // - on the result or failed window: taps its button (Continue or Retry), again until the
@@ -16,6 +17,7 @@
 // A button is pressed only when it is the topmost thing under its centre, so the loading
 // curtain and fading windows are waited out as a player would.
 
+#include <array>
 #include <deque>
 #include <optional>
 
@@ -54,6 +56,7 @@ private:
     bool TapThrough();
     void DragWeapon(const AttachmentButton& button, const Chopper& chopper);
     EnemyCore* LiveEnemy();
+    static std::optional<float> Underneath(const CharacterCore& player);
     bool CameraSettled();
 
     engine::InputSystem& _input;
@@ -67,6 +70,7 @@ private:
     float _steerStart = 0.0f;
     int _buildPhase = -1;  // which build the drags below count for
     int _dragsThisBuild = 0;
+    std::array<int, 3> _slotTries{};  // per slot: front, below, above
     engine::Vector3 _cameraPosition{0.0f};
     int _settledFrames = 0;
     int _framesToButtonSearch = 0;
