@@ -78,7 +78,7 @@ TEST_F(AutoplayTest, AStartLevelIsPickedInTheSaveAndALevelLimitEndsTheRunThrough
     testing_support::RunOptions options;
     options.timeoutSeconds = 240.0;
     const auto run = RunChopper({"--headless", "--no-render", "--autoplay", "--level", "3", "--levels", "1",
-                                 "--seed", "1", "--data-dir", dataDir, "--game-seconds", "400", "--report", report},
+                                 "--seed", "14", "--data-dir", dataDir, "--game-seconds", "400", "--report", report},
                                 options);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string text = ReadFile(report);
