@@ -4,9 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "engine/services/SaveStore.h"
 #include "game/save/SaveData.h"
@@ -17,13 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing_support::RunChopper;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 int EventCount(const std::string& report, const std::string& name) {
     const std::regex pattern("\"" + name + "\": ([0-9]+)");
@@ -36,7 +27,8 @@ std::vector<std::string> Levels(const std::string& report) {
     const std::regex pattern(
         R"(\{"level": ([0-9]+), "ended": (true|false), "cleared": (true|false), "phasesWon": ([0-9]+))");
     std::vector<std::string> levels;
-    for (auto it = std::sregex_iterator(report.begin(), report.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), pattern); it != std::sregex_iterator();
+         ++it)
         levels.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " + (*it)[4].str());
     return levels;
 }
@@ -57,11 +49,11 @@ TEST_F(AutoplayTest, TheBotClearsTheTutorialAndContinuesIntoTheNextLevel) {
     const std::string report = dataDir + "/report.json";
     testing_support::RunOptions options;
     options.timeoutSeconds = 240.0;
-    const auto run = RunChopper({"--headless", "--no-render", "--autoplay", "--seed", "2", "--data-dir", dataDir,
-                                 "--game-seconds", "28", "--report", report},
+    const auto run = RunChopper({"--headless", "--no-render", "--autoplay", "--seed", "2", "--data-dir",
+                                 dataDir, "--game-seconds", "28", "--report", report},
                                 options);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = ReadFile(report);
+    const std::string text = testing_support::ReadTextFile(report);
     // Weapons dragged on through the build window's buttons and the start button pressed,
     // the only enemy beaten, then Continue on the result window: the next level is laid out.
     EXPECT_GE(EventCount(text, "BeginTouch"), 4);
@@ -77,16 +69,18 @@ TEST_F(AutoplayTest, AStartLevelIsPickedInTheSaveAndALevelLimitEndsTheRunThrough
     const std::string report = dataDir + "/report.json";
     testing_support::RunOptions options;
     options.timeoutSeconds = 240.0;
-    const auto run = RunChopper({"--headless", "--no-render", "--autoplay", "--level", "3", "--levels", "1",
-                                 "--seed", "14", "--data-dir", dataDir, "--game-seconds", "400", "--report", report},
-                                options);
+    const auto run =
+        RunChopper({"--headless", "--no-render", "--autoplay", "--level", "3", "--levels", "1", "--seed",
+                    "14", "--data-dir", dataDir, "--game-seconds", "400", "--report", report},
+                   options);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string text = ReadFile(report);
+    const std::string text = testing_support::ReadTextFile(report);
     const std::vector<std::string> levels = Levels(text);
     ASSERT_EQ(levels.size(), 1u) << text;
     EXPECT_THAT(levels[0], testing::StartsWith("3 true "));
-    EXPECT_LT(std::stod(std::regex_replace(text, std::regex(R"([\s\S]*"gameSeconds": ([0-9.]+),[\s\S]*)"), "$1")),
-              400.0);
+    EXPECT_LT(
+        std::stod(std::regex_replace(text, std::regex(R"([\s\S]*"gameSeconds": ([0-9.]+),[\s\S]*)"), "$1")),
+        400.0);
     EXPECT_EQ(Stored().PickedLevelIndex(), 2);
     // The quit save holds the level's outcome: one more level cleared, or still two.
     const bool cleared = levels[0].find("true true") != std::string::npos;
@@ -106,10 +100,12 @@ TEST_F(AutoplayTest, BadLevelOptionsExitTwoWithOneLineNamingThem) {
         {{"--level", "2", "--scene", "PhysicsSandbox"}, "--level 2: the first scene keeps no progress"},
         {{"--levels", "0"}, "--levels must be 1 or more"},
         {{"--levels="}, "--levels needs a value"},
-        {{"--autoplay", "--input-script", "x.touches"}, "--autoplay and --input-script both touch the screen"},
+        {{"--autoplay", "--input-script", "x.touches"},
+         "--autoplay and --input-script both touch the screen"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> arguments = {"--headless", "--no-render", "--frames", "5", "--data-dir", dataDir};
+        std::vector<std::string> arguments = {"--headless", "--no-render", "--frames",
+                                              "5",          "--data-dir",  dataDir};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const auto result = RunChopper(arguments);
         EXPECT_EQ(result.exitCode, 2) << c.message;
