@@ -38,11 +38,11 @@ def window(name, window_component, children, back):
                children=[back, obj("SafeArea", stretch(), {"type": "SafeAreaFitter"}, children=children)])
 
 
-def ribbon(name, color, label, size=(1080, 560), plate=(900, 200)):
+def ribbon(name, color, label, size=(1080, 560), plate=(900, 180)):
     """A header hanging from the top: only its lower part shows once it has settled at 30 %
-    of its height above the top edge, so the plate sits there."""
+    of its height above the top edge, so the plate sits there, below the coin counter."""
     return obj(name, rect((0.5, 1), pos=(0, 0), size=size, pivot=(0.5, 1)),
-               children=[obj("Plate", rect((0.5, 0), pos=(0, 60 + plate[1] / 2), size=plate),
+               children=[obj("Plate", rect((0.5, 0), pos=(0, 20 + plate[1] / 2), size=plate),
                              rounded(color, 60), shadow((0, -12), "66"),
                              children=[label])])
 

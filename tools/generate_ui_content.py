@@ -100,7 +100,7 @@ def round_button(name, icon, target, method, anchor, pos, pivot, label=None):
     """A white disc with an icon (settings, reload, reset)."""
     children = [obj("Icon", rect(size=(96, 96)), image(icon))]
     if label:
-        children.append(caption("Label", label, 32, (0, -106), (256, 56)))
+        children.append(caption("Label", label, 34, (0, -118), (264, 56)))
     return obj(name, rect(anchor, pos=pos, size=(144, 144), pivot=pivot), rounded(WHITE, 72, raycast=True),
                shadow(), button(target, method), children=children)
 
@@ -163,7 +163,8 @@ def build_phase_window():
         # Shown, and opening the skin shop, only when the general settings switch it on.
         round_button("SkinShopButton", "SkinPilot", ".", "OnClickSkinShopButton", (0, 1), (36, -210), (0, 1)),
         caption("LevelCaption", None, 96, (0, -236), (760, 130), anchor=(0.5, 1)),
-        caption("BossCaption", "Build/BossBattle", 72, (0, -236), (1000, 130), ENEMY, anchor=(0.5, 1),
+        # The rebuild comes before the last phase, boss or not.
+        caption("BossCaption", "Build/FinalBattle", 72, (0, -236), (1000, 130), ENEMY, anchor=(0.5, 1),
                 active=False),
         coin_counter("SafeArea/Coins"),
         # The current enemy, live; shown once the enemy preview renders into it.
