@@ -93,14 +93,20 @@ std::shared_ptr<const Mesh> MakeBox() {
     return Build(builder);
 }
 
-std::shared_ptr<const Mesh> MakeRoundedBox() {
+// `bandSteps` grid lines turn each face's band along an edge through its 45 degrees of
+// the rounding in equal steps; between the bands each face's flat middle is one quad.
+std::shared_ptr<const Mesh> MakeRoundedBox(int bandSteps) {
     constexpr float RADIUS = 0.15f;
     constexpr float INNER = 0.5f - RADIUS;
-    // Grid lines only where the surface bends: each face's flat middle is one quad, and
-    // its band along every edge turns through its 45 degrees of the rounding in two equal
-    // steps (the middle line where the turn is 22.5 degrees).
-    constexpr float MIDDLE = RADIUS * (1.0f - 0.41421356f);  // tan(22.5 degrees)
-    const std::vector<float> steps = {0.0f, MIDDLE, RADIUS, 1.0f - RADIUS, 1.0f - MIDDLE, 1.0f};
+    // Where the band's surface has turned by a share of its 45 degrees, as a share of the
+    // band: the core's edge projects the turn tan(angle) of the radius out.
+    std::vector<float> steps = {0.0f};
+    for (int i = bandSteps - 1; i > 0; --i)
+        steps.push_back(RADIUS *
+                        (1.0f - std::tan(PI / 4.0f * static_cast<float>(i) / static_cast<float>(bandSteps))));
+    steps.push_back(RADIUS);
+    for (int i = static_cast<int>(steps.size()) - 1; i >= 0; --i)
+        steps.push_back(1.0f - steps[static_cast<size_t>(i)]);
     MeshBuilder builder;
     CubeFaces(builder, steps, [](const Vector3& p, const Vector3&) {
         const Vector3 core = glm::clamp(p, Vector3(-INNER), Vector3(INNER));
@@ -108,6 +114,18 @@ std::shared_ptr<const Mesh> MakeRoundedBox() {
         return MeshVertex{core + normal * RADIUS, normal, {}};
     });
     return Build(builder);
+}
+
+// The chopper's blocks: the rounding in two steps (300 triangles); one step (108) where
+// the block is under 76 pixels across, whose corners then stray from the round ones by
+// under half a pixel (r (1 - cos 22.5 degrees) with r 0.15 of a side, a side 1 / sqrt 3 of
+// the bounding sphere); and the plain box (12) under 14 pixels, where the whole rounding
+// (r (sqrt 2 - 1) at a corner) is under half a pixel.
+std::shared_ptr<const Mesh> MakeRoundedBoxWithLevels() {
+    auto full = std::const_pointer_cast<Mesh>(MakeRoundedBox(2));
+    full->AddCoarserLevel(MakeRoundedBox(1), 76.0f);
+    full->AddCoarserLevel(MakeBox(), 14.0f);
+    return full;
 }
 
 Vector3 OnSphere(float u, float v) {
@@ -239,8 +257,8 @@ const Mesh& Mesh::ForPixelsAcross(float pixels) const {
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 7> primitives = {
-        MakeBox(),  WithLevels(MakeSphere), WithLevels(MakeCylinder), WithLevels(MakeCapsule), MakePlane(),
-        MakeQuad(), MakeRoundedBox()};
+        MakeBox(),  WithLevels(MakeSphere),    WithLevels(MakeCylinder), WithLevels(MakeCapsule), MakePlane(),
+        MakeQuad(), MakeRoundedBoxWithLevels()};
     return primitives.at(static_cast<size_t>(type));
 }
 

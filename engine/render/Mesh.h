@@ -16,9 +16,9 @@ namespace engine {
 
 // Box: 1 unit cube. Sphere: diameter 1. Cylinder and Capsule: diameter 1, height 2, along
 // Y. Plane: 10 x 10 in XZ facing up. Quad: 1 x 1 in XY facing -Z (towards the default
-// camera). RoundedBox: the 1 unit cube with edges rounded by 0.15. The round ones carry
-// coarser levels for when they are small on screen, each fine enough that its outline
-// strays from the true circle by under half a pixel.
+// camera). RoundedBox: the 1 unit cube with edges rounded by 0.15. The round ones and the
+// rounded box carry coarser levels for when they are small on screen, each fine enough
+// that its outline strays from the true shape by under half a pixel.
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane, Quad, RoundedBox };
 
 template <>

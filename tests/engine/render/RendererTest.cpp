@@ -111,22 +111,28 @@ TEST_F(RendererTest, BoxesSharingAMaterialStateDrawInOneCallWhateverTheirColours
     EXPECT_EQ(renderer->LastFrameStats().triangles, 12 * 12);
 }
 
-// A sphere covering many pixels keeps every triangle; small on screen it is drawn from a
-// coarser level, and still covers its place.
+// A round mesh covering many pixels keeps every triangle; small on screen it is drawn
+// from a coarser level (a block's rounding in one step, then the plain box), and still
+// covers its place.
 TEST_F(RendererTest, RoundMeshesSmallOnScreenDrawFromCoarserLevels) {
     engine::Material unlit("Unlit/Color");
     unlit.SetMainColor(RED);
+    using engine::PrimitiveType;
     const struct {
+        PrimitiveType primitive;
         float scale;
         int triangles;
-    } cases[] = {{4.0f, 24 * 16 * 2}, {1.0f, 12 * 8 * 2}, {0.3f, 8 * 5 * 2}};
+    } cases[] = {
+        {PrimitiveType::Sphere, 4.0f, 24 * 16 * 2},       {PrimitiveType::Sphere, 1.0f, 12 * 8 * 2},
+        {PrimitiveType::Sphere, 0.3f, 8 * 5 * 2},         {PrimitiveType::RoundedBox, 4.0f, 6 * 5 * 5 * 2},
+        {PrimitiveType::RoundedBox, 1.0f, 6 * 3 * 3 * 2}, {PrimitiveType::RoundedBox, 0.3f, 6 * 2}};
     for (const auto& c : cases) {
-        engine::MeshRenderer* sphere = AddBox({0.0f, 0.0f, 0.0f}, &unlit, c.scale);
-        sphere->SetPrimitive(engine::PrimitiveType::Sphere);
+        engine::MeshRenderer* mesh = AddBox({0.0f, 0.0f, 0.0f}, &unlit, c.scale);
+        mesh->SetPrimitive(c.primitive);
         StepFrames(1);
         EXPECT_EQ(renderer->LastFrameStats().triangles, c.triangles) << "scale " << c.scale;
         ExpectColor(ScreenPixel(WIDTH / 2, HEIGHT / 2), RED);
-        sphere->SetEnabled(false);
+        mesh->SetEnabled(false);
     }
 }
 
