@@ -1,9 +1,11 @@
 // Frame times on software GL, offscreen at 540 x 1170, each frame drawn to the end (a
 // headless frame waits for the one before it, as a swap chain does):
 // - the RenderGallery scene, with the draw calls per frame as a counter;
-// - the heaviest fight (BossSandbox, from where the choppers meet), whole frames as a
-//   player gets them at the quality level the machine rates: mean (target: at most 5 ms)
-//   and worst 1 % (target: at most 8 ms);
+// - the heaviest fight (BossSandbox, from where the choppers meet), whole rendered frames
+//   (game logic, physics and drawing) as a player gets them at the quality level the
+//   machine rates: mean (target: at most 5 ms) and worst 1 % (target: at most 8 ms); the
+//   mean is also set against the 8 ms a rendered frame may take on software GL
+//   (`frame_of_target`);
 // - the same fight at each of the four quality levels (0 to 3), mean and worst 1 %.
 #include <benchmark/benchmark.h>
 
@@ -84,6 +86,7 @@ void TimeBossFight(benchmark::State& state, int qualityLevel) {
     state.counters["worst1pct_ms"] = worstMean * 1e3;
     state.counters["mean_of_target"] = mean / 0.005;
     state.counters["worst1pct_of_target"] = worstMean / 0.008;
+    state.counters["frame_of_target"] = mean / 0.008;
     ReportDrawing(state, *engine);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/CameraDrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/services/QualitySettings.h"
 
 namespace engine {
 
@@ -128,13 +130,28 @@ void CameraDrawList::AddStrip(const StripRenderer& strip, const std::vector<Vect
 }
 
 void CameraDrawList::GatherParticles(const FrameScene& scene, const Texture* particleTexture) {
+    std::vector<const ParticleSystem*> drawn;
+    size_t live = 0;
     for (const ParticleSystem* system : scene.particles) {
         if (!_view.camera.DrawsLayer(system->GetGameObject().Layer()) || system->ParticleCount() == 0)
             continue;
+        drawn.push_back(system);
+        live += system->Particles().size();
+    }
+    // Past the quality level's budget every system draws the same share of its particles,
+    // spread evenly through them: thinner effects rather than missing ones.
+    const QualityLevel* quality = QualitySettings::Applied();
+    const size_t budget = quality != nullptr ? static_cast<size_t>(std::max(quality->maxParticles, 0)) : live;
+    const double share = live > budget ? static_cast<double>(budget) / static_cast<double>(live) : 1.0;
+    for (const ParticleSystem* system : drawn) {
         DynamicGeometry geometry;
-        for (const Particle& particle : system->Particles()) {
-            geometry.AddBillboard(system->WorldPosition(particle), system->SizeAt(particle),
-                                  system->ColorAt(particle), _view.right, _view.up);
+        const std::vector<Particle>& particles = system->Particles();
+        for (size_t i = 0; i < particles.size(); ++i) {
+            if (share < 1.0 &&
+                std::floor(static_cast<double>(i + 1) * share) == std::floor(static_cast<double>(i) * share))
+                continue;
+            geometry.AddBillboard(system->WorldPosition(particles[i]), system->SizeAt(particles[i]),
+                                  system->ColorAt(particles[i]), _view.right, _view.up);
         }
         const size_t before = _items.size();
         AddDynamic(*system, system->SharedMaterial(), std::move(geometry));

@@ -162,9 +162,13 @@ void Renderer::OnRender() {
     CollectProviders();
     const FrameScene scene = FrameScene::Collect(Engine::Instance());
     const QualityLevel* quality = QualitySettings::Applied();
-    _drawsToSceneBuffer =
-        quality != nullptr &&
-        _sceneBuffer->Prepare(Screen::Width(), Screen::Height(), quality->renderScale, quality->antiAliasing);
+    // A rasteriser on the processor pays more for stretching a smaller scene onto the screen
+    // (a filtered texture read for every screen pixel) than it saves drawing it, so there
+    // the scene always draws at the screen's size; multisampling still applies.
+    const float renderScale =
+        quality == nullptr || _window->IsSoftwareRasterised() ? 1.0f : quality->renderScale;
+    _drawsToSceneBuffer = quality != nullptr && _sceneBuffer->Prepare(Screen::Width(), Screen::Height(),
+                                                                      renderScale, quality->antiAliasing);
     bool screenDrawn = false;
     for (const Camera* camera : Camera::AllCameras()) {
         RenderCamera(*camera, scene);

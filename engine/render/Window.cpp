@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -114,6 +119,17 @@ Window::Window(const WindowOptions& options) : _headless(options.headless) {
     Log::Info("Window: " + std::to_string(DrawableWidth()) + "x" + std::to_string(DrawableHeight()) + " on " +
               _glRenderer + (_headless ? " (offscreen)" : ""));
     UpdateScreen();
+}
+
+bool Window::IsSoftwareRasteriser(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    constexpr std::array<std::string_view, 7> NAMES = {
+        "llvmpipe",    "softpipe",     "swrast",     "software rasterizer",
+        "swiftshader", "basic render", "null device"};
+    return std::any_of(NAMES.begin(), NAMES.end(),
+                       [&](std::string_view part) { return lower.find(part) != std::string::npos; });
 }
 
 // What the GL driver tells of the device, for the machine rating: shader level 50 (model

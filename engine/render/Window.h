@@ -33,6 +33,11 @@ public:
     int DrawableHeight() const;
     void SwapBuffers();
     const std::string& GlRenderer() const { return _glRenderer; }  // the GL implementation's name
+    bool IsSoftwareRasterised() const { return IsSoftwareRasteriser(_glRenderer); }
+    // Whether a GL renderer's (or the graphics device's) name is a rasteriser on the
+    // processor: Mesa's llvmpipe, softpipe and swrast, SwiftShader, Windows' fallback, and
+    // the null device of a run without GL.
+    static bool IsSoftwareRasteriser(const std::string& name);
 
     // Reads every pending event: closing asks the engine to quit, focus loss and
     // minimising notify pause (true, then false on return), a resize updates Screen.

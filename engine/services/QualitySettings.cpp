@@ -12,7 +12,6 @@ namespace engine {
 void QualityLevel::VisitFields(FieldVisitor& v) {
     Field(v, "_name", name);
     Field(v, "_antiAliasing", antiAliasing);
-    Field(v, "_shadows", shadows);
     Field(v, "_renderScale", renderScale);
     Field(v, "_maxParticles", maxParticles);
     Field(v, "_particleShare", particleShare);

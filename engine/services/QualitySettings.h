@@ -12,11 +12,10 @@ namespace engine {
 
 struct QualityLevel {
     std::string name;
-    int32_t antiAliasing = 0;  // multisample count; 0 is off
-    bool shadows = false;
-    float renderScale = 1.0f;  // of the screen's resolution
-    int32_t maxParticles = 1000;
-    float particleShare = 1.0f;  // of every particle system's emission (bursts and rate)
+    int32_t antiAliasing = 0;     // multisample count; 0 is off
+    float renderScale = 1.0f;     // of the screen's resolution
+    int32_t maxParticles = 1000;  // drawn by each camera at once, over every particle system
+    float particleShare = 1.0f;   // of every particle system's emission (bursts and rate)
 
     void VisitFields(FieldVisitor& v);
 };

@@ -1,10 +1,6 @@
 #include "game/camera/GPURating.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <string_view>
-
+#include "engine/render/Window.h"
 #include "engine/services/SystemInfo.h"
 
 namespace game {
@@ -32,16 +28,7 @@ GPURating::GPURating(int32_t id_, std::string model_, bool isMultiThreaded_, int
 }
 
 bool GPURating::IsSoftwareRasteriser(const std::string& name) {
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // Mesa's llvmpipe, softpipe and swrast, Google's SwiftShader, Windows' fallback; and
-    // the null device of a run without GL.
-    constexpr std::array<std::string_view, 7> NAMES = {
-        "llvmpipe",    "softpipe",     "swrast",     "software rasterizer",
-        "swiftshader", "basic render", "null device"};
-    return std::any_of(NAMES.begin(), NAMES.end(),
-                       [&](std::string_view part) { return lower.find(part) != std::string::npos; });
+    return engine::Window::IsSoftwareRasteriser(name);
 }
 
 const GPURating& GPURating::CURRENT() {

@@ -7,9 +7,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineHighlight.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/services/QualitySettings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -147,6 +149,23 @@ TEST_F(RendererTest, LinesSharingAMaterialDrawInOneCall) {
     StepFrames(1);
     EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
     EXPECT_EQ(renderer->LastFrameStats().triangles, 3 * 2);
+}
+
+// Past the quality level's budget of particles on screen, every system draws the same
+// share of its own: two bursts of 10 under a budget of 6 draw 3 each.
+TEST_F(RendererTest, ParticlesPastTheQualityBudgetThinOutEvenlyInEverySystem) {
+    for (int i = 0; i < 2; ++i) {
+        auto* sparks = engine::GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+        sparks->Stop(true);
+        sparks->SetStartLifetime(10.0f, 10.0f);
+        sparks->Emit(10);
+    }
+    StepFrames(1);
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 20 * 2);
+    engine::QualitySettings::SetQualityLevel(2);  // the fixture's High: 6 at once
+    StepFrames(1);
+    EXPECT_EQ(renderer->LastFrameStats().triangles, 6 * 2);
+    EXPECT_EQ(renderer->LastFrameStats().drawCalls, 1);
 }
 
 TEST_F(RendererTest, CullingMaskHidesLayersTheCameraDoesNotDraw) {

@@ -80,7 +80,7 @@ TEST_F(ServicesTest, QualityLevelsComeFromContentAndClampToThem) {
     EXPECT_EQ(QualitySettings::Current().antiAliasing, 2);
     QualitySettings::SetQualityLevel(9);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
-    EXPECT_TRUE(QualitySettings::Current().shadows);
+    EXPECT_EQ(QualitySettings::Current().maxParticles, 6);
     QualitySettings::SetQualityLevel(-1);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
 }
