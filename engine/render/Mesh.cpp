@@ -135,20 +135,24 @@ Vector3 OnSphere(float u, float v) {
             std::cos(latitude) * std::sin(longitude)};
 }
 
-// The levels of the round primitives: segments around, and the widest the mesh may be
-// drawn in pixels (a circle of n segments strays by r (1 - cos(pi / n)) from the true one).
-struct RoundLevel {
-    int segments;
-    float belowPixels;
-};
-constexpr std::array<RoundLevel, 2> COARSER_LEVELS = {RoundLevel{12, 28.0f}, RoundLevel{8, 12.0f}};
+// The round primitives' coarser levels, by segments around, finest first.
+constexpr std::array<int, 3> COARSER_SEGMENTS = {12, 8, 6};
 constexpr int FULL_SEGMENTS = 24;
+
+// The widest a level of n segments may be drawn, in pixels across the mesh's bounding
+// sphere: its circles stray from true ones by r (1 - cos(pi / n)), under half a pixel while
+// r stays under that; a circle's radius is at most 1 / sqrt 3 of the bounding sphere's
+// (a sphere's, in its box; a capsule's or a cylinder's is less).
+float WidestAcross(int segments) {
+    const float radius = 0.5f / (1.0f - std::cos(PI / static_cast<float>(segments)));
+    return 2.0f * std::sqrt(3.0f) * radius;
+}
 
 template <class Make>
 std::shared_ptr<const Mesh> WithLevels(Make&& make) {
     auto full = std::const_pointer_cast<Mesh>(make(FULL_SEGMENTS));
-    for (const RoundLevel& level : COARSER_LEVELS)
-        full->AddCoarserLevel(make(level.segments), level.belowPixels);
+    for (const int segments : COARSER_SEGMENTS)
+        full->AddCoarserLevel(make(segments), WidestAcross(segments));
     return full;
 }
 

@@ -126,8 +126,9 @@ TEST_F(RendererTest, RoundMeshesSmallOnScreenDrawFromCoarserLevels) {
         int triangles;
     } cases[] = {
         {PrimitiveType::Sphere, 4.0f, 24 * 16 * 2},       {PrimitiveType::Sphere, 1.0f, 12 * 8 * 2},
-        {PrimitiveType::Sphere, 0.3f, 8 * 5 * 2},         {PrimitiveType::RoundedBox, 4.0f, 6 * 5 * 5 * 2},
-        {PrimitiveType::RoundedBox, 1.0f, 6 * 3 * 3 * 2}, {PrimitiveType::RoundedBox, 0.3f, 6 * 2}};
+        {PrimitiveType::Sphere, 0.6f, 8 * 5 * 2},         {PrimitiveType::Sphere, 0.3f, 6 * 4 * 2},
+        {PrimitiveType::RoundedBox, 4.0f, 6 * 5 * 5 * 2}, {PrimitiveType::RoundedBox, 1.0f, 6 * 3 * 3 * 2},
+        {PrimitiveType::RoundedBox, 0.3f, 6 * 2}};
     for (const auto& c : cases) {
         engine::MeshRenderer* mesh = AddBox({0.0f, 0.0f, 0.0f}, &unlit, c.scale);
         mesh->SetPrimitive(c.primitive);
