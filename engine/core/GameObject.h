@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -115,14 +116,21 @@ public:
 private:
     friend class Engine;
 
-    // A final type is matched by its exact type, much cheaper than a cast that searches
-    // the class tree; finds by type run every frame.
+    // Finds by type run every frame (a UI layout pass asks each object for its rect, fitter
+    // and layout group). The game is one binary, so a type has one type_info and its
+    // address says which type it is: comparing addresses skips the name compare libstdc++
+    // falls back to. A final type is matched by its exact type; for any other, whether a
+    // component type is a T is learnt once, so only a match pays for the cast.
     template <class T>
     static T* As(Component* component) {
+        const std::type_info* type = &typeid(*component);
         if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+            return type == &typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
-            return dynamic_cast<T*>(component);
+            thread_local std::unordered_map<const std::type_info*, bool> known;
+            auto [entry, learnt] = known.try_emplace(type, false);
+            if (learnt) entry->second = dynamic_cast<T*>(component) != nullptr;
+            return entry->second ? dynamic_cast<T*>(component) : nullptr;
         }
     }
     friend class Transform;
