@@ -8,10 +8,13 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
+#include "XFocus.h"
 #include "engine/services/SaveStore.h"
 #include "game/save/SaveData.h"
 #include "support/RunBinary.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -81,6 +84,41 @@ TEST_F(RecordReplayTest, ARecordedLevelReplaysToTheSameReportAndPoses) {
     EXPECT_EQ(TouchLines(again), TouchLines(record)) << "a replay records the touches it replays";
 }
 
+// A window run goes by the clock, but recorded it steps by the fixed frame time, and its
+// mouse plays as touches: the same frames with the same touches, headless, give the same
+// run. The drag is a weapon's way from its button onto the chopper, at half size.
+TEST_F(RecordReplayTest, AWindowRunsMouseDragReplaysHeadless) {
+    const testing_support::VirtualDisplay display(720, 1400);
+    if (!display.Started()) GTEST_SKIP() << "no X server for a window: " << display.Error();
+    bool dragged = false;
+    testing_support::RunOptions options;
+    options.environment = {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}};
+    options.timeoutSeconds = 180.0;
+    options.whileRunning = [&] {
+        // A click just after the focus arrives is taken for the focusing click and dropped.
+        if (!e2e_support::FocusWindow(display.Name(), "Chopper", 60.0)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        dragged = e2e_support::DragMouse(display.Name(), "Chopper", 135, 445, 167, 238, 8, 5.0);
+    };
+    const std::string record = dir + "/window.record";
+    const auto played = RunChopper({"--window", "270x585", "--frames", "300", "--seed", "1", "--data-dir",
+                                    dir + "/window", "--record", record, "--report", dir + "/window.json"},
+                                   options);
+    ASSERT_FALSE(played.timedOut);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_TRUE(dragged) << "the game's window never showed on " << display.Name();
+    const std::string touches = TouchLines(record);
+    EXPECT_THAT(touches, testing::ContainsRegex(" down [0-9.]+ [0-9.]+\n([0-9.]+ move .*\n)+[0-9.]+ up "));
+    const std::string playedReport = ReadTextFile(dir + "/window.json");
+    EXPECT_THAT(playedReport, HasSubstr("\"screen\": [270, 585]"));
+    EXPECT_THAT(playedReport, HasSubstr("\"touches\": {\"began\": 1, \"ended\": 1, \"cancelled\": 0}"));
+
+    const auto replayed = RunChopper({"--headless", "--no-render", "--data-dir", dir + "/headless",
+                                      "--input-script", record, "--report", dir + "/headless.json"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(ReadTextFile(dir + "/headless.json"), playedReport);
+}
+
 // What the command line sets wins over the record, and a setting that makes the replay
 // differ is said; what it leaves out comes from the record.
 TEST_F(RecordReplayTest, TheRecordsSettingsFillWhatTheCommandLineLeavesOut) {
@@ -91,7 +129,8 @@ TEST_F(RecordReplayTest, TheRecordsSettingsFillWhatTheCommandLineLeavesOut) {
         {"--headless", "--no-render", "--data-dir", dir, "--input-script", record, "--report", report});
     ASSERT_EQ(taken.exitCode, 0) << taken.err;
     EXPECT_EQ(taken.err, "");
-    EXPECT_THAT(ReadTextFile(report), testing::ContainsRegex("\"frames\": 5,\n  \"gameSeconds\": 0\\.(0999|1)"));
+    EXPECT_THAT(ReadTextFile(report),
+                testing::ContainsRegex("\"frames\": 5,\n  \"gameSeconds\": 0\\.(0999|1)"));
     EXPECT_THAT(ReadTextFile(report), HasSubstr("\"screen\": [300, 600],\n  \"seed\": 7,"));
 
     const auto overridden = RunChopper({"--headless", "--no-render", "--data-dir", dir, "--input-script",

@@ -64,6 +64,36 @@ void SendKey(Display* display, Window window, int type, unsigned keycode) {
                reinterpret_cast<XEvent*>(&key));
 }
 
+void SendPointer(Display* display, Window window, int type, int x, int y, unsigned state = Button1Mask) {
+    XEvent event = {};
+    event.type = type;
+    if (type == MotionNotify) {
+        event.xmotion = {.type = type,
+                         .display = display,
+                         .window = window,
+                         .root = DefaultRootWindow(display),
+                         .x = x,
+                         .y = y,
+                         .state = state,
+                         .same_screen = True};
+    } else {
+        event.xbutton = {.type = type,
+                         .display = display,
+                         .window = window,
+                         .root = DefaultRootWindow(display),
+                         .x = x,
+                         .y = y,
+                         .state = type == ButtonRelease ? Button1Mask : 0u,
+                         .button = Button1,
+                         .same_screen = True};
+    }
+    const long mask = type == MotionNotify  ? PointerMotionMask | Button1MotionMask
+                      : type == ButtonPress ? ButtonPressMask
+                                            : ButtonReleaseMask;
+    XSendEvent(display, window, True, mask, &event);
+    XSync(display, False);
+}
+
 }  // namespace
 
 bool FocusWindow(const std::string& display, const std::string& title, double timeoutSeconds) {
@@ -116,6 +146,27 @@ bool CloseWindow(const std::string& display, const std::string& title, double ti
         close.data.l[1] = CurrentTime;
         XSendEvent(connection, window, False, NoEventMask, reinterpret_cast<XEvent*>(&close));
         XSync(connection, False);
+    }
+    XCloseDisplay(connection);
+    return window != 0;
+}
+
+bool DragMouse(const std::string& display, const std::string& title, int fromX, int fromY, int toX, int toY,
+               int steps, double timeoutSeconds) {
+    Display* connection = Open(display);
+    if (connection == nullptr) return false;
+    const Window window = WaitForShown(connection, title, timeoutSeconds);
+    if (window != 0) {
+        // SDL presses where the pointer last moved to, whatever the press event says.
+        SendPointer(connection, window, MotionNotify, fromX, fromY, 0);
+        SendPointer(connection, window, ButtonPress, fromX, fromY);
+        for (int step = 1; step <= steps; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            SendPointer(connection, window, MotionNotify, fromX + (toX - fromX) * step / steps,
+                        fromY + (toY - fromY) * step / steps);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        SendPointer(connection, window, ButtonRelease, toX, toY);
     }
     XCloseDisplay(connection);
     return window != 0;

@@ -19,4 +19,9 @@ bool FocusNothing(const std::string& display);
 bool PressEscape(const std::string& display, const std::string& title, double timeoutSeconds);
 bool CloseWindow(const std::string& display, const std::string& title, double timeoutSeconds);
 
+// Drags the left mouse button across the shown window of that title, in window pixels
+// from its top-left: a press, `steps` moves a few milliseconds apart, a release.
+bool DragMouse(const std::string& display, const std::string& title, int fromX, int fromY, int toX, int toY,
+               int steps, double timeoutSeconds);
+
 }  // namespace e2e_support
