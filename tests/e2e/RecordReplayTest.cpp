@@ -84,6 +84,25 @@ TEST_F(RecordReplayTest, ARecordedLevelReplaysToTheSameReportAndPoses) {
     EXPECT_EQ(TouchLines(again), TouchLines(record)) << "a replay records the touches it replays";
 }
 
+// The bot touches through the same path as a script, so its level, recorded, replays
+// without it: the tutorial from a fresh start to its end window.
+TEST_F(RecordReplayTest, ABotLevelReplaysWithoutTheBot) {
+    const std::string record = dir + "/bot.record";
+    const auto played =
+        RunChopper({"--headless", "--no-render", "--autoplay", "--levels", "1", "--seed", "2", "--data-dir",
+                    dir + "/bot", "--record", record, "--report", dir + "/bot.json"});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::string playedReport = ReadTextFile(dir + "/bot.json");
+    ASSERT_THAT(playedReport, HasSubstr("{\"level\": 1, \"ended\": true")) << playedReport;
+    EXPECT_GT(Count(playedReport, "LevelStartButtonPressed"), 0);
+
+    const auto replayed =
+        RunChopper({"--headless", "--no-render", "--seed", "2", "--data-dir", dir + "/replay",
+                    "--input-script", record, "--report", dir + "/replay.json"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(ReadTextFile(dir + "/replay.json"), playedReport);
+}
+
 // A window run goes by the clock, but recorded it steps by the fixed frame time, and its
 // mouse plays as touches: the same frames with the same touches, headless, give the same
 // run. The drag is a weapon's way from its button onto the chopper, at half size.
