@@ -44,14 +44,14 @@ MARKER = "_durabilityRound"
 LEVEL_TIMEOUT = 600  # seconds a sanitizer build may take to play the first level
 
 
-def game_command(binary, data_dir, frames):
-    return [binary, "--headless", "--no-render", "--frames", str(frames), "--data-dir", data_dir]
+def game_command(binary, data_dir, frames, content):
+    return [binary, "--headless", "--no-render", "--frames", str(frames), "--data-dir", data_dir] + content
 
 
-def level_command(binary, data_dir):
+def level_command(binary, data_dir, content):
     # Two levels, so the first one's end reloads the main scene (and saves before it).
     return [binary, "--headless", "--no-render", "--autoplay", "--levels", "2", "--seed", "1",
-            "--data-dir", data_dir]
+            "--data-dir", data_dir] + content
 
 
 class StoreWrites:
@@ -146,7 +146,7 @@ def check_round(store, expected, tag, game_expected=None):
     return True, ""
 
 
-def learn_level_save(binary, data_dir, store, base, quiet):
+def learn_level_save(binary, data_dir, store, base, quiet, content):
     """Plays the bot's reference run up to the save at its first level's end. Returns the
     record it saved, the seconds from the start to that save's first write and the seconds
     from there until its commit could be read, or what went wrong as text."""
@@ -155,7 +155,7 @@ def learn_level_save(binary, data_dir, store, base, quiet):
     watcher = StoreWrites(data_dir)
     watcher.drain()
     start = time.monotonic()
-    game = subprocess.Popen(level_command(binary, data_dir), **quiet)
+    game = subprocess.Popen(level_command(binary, data_dir, content), **quiet)
     found = None
     try:
         # A write that no new progress record follows within a second saved something else.
@@ -185,6 +185,7 @@ def main():
     parser.add_argument("--level-share", type=float, default=0.2,
                         help="share of the rounds killed in the save at a level's end (default 0.2)")
     parser.add_argument("--seed", type=int, default=None, help="seed of the kill times (default: random)")
+    parser.add_argument("--content", help="the content folder (default: the game's own)")
     parser.add_argument("--keep", action="store_true", help="keep the data folder of a failed round")
     args = parser.parse_args()
     if args.rounds < 1 or args.frames < 1:
@@ -198,7 +199,8 @@ def main():
 
     data_dir = tempfile.mkdtemp(prefix="chopper-durability-")
     store = os.path.join(data_dir, "save.db")
-    command = game_command(args.binary, data_dir, args.frames)
+    content = ["--content", args.content] if args.content else []
+    command = game_command(args.binary, data_dir, args.frames, content)
     quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
     # A first whole run creates the store and shows how long a run lasts up to its save.
@@ -219,7 +221,7 @@ def main():
     level_rounds = sum(rng.random() < args.level_share for _ in range(args.rounds))
     level_picks = set(rng.sample(range(1, args.rounds + 1), level_rounds))
     if level_picks:
-        learnt = learn_level_save(args.binary, data_dir, store, base, quiet)
+        learnt = learn_level_save(args.binary, data_dir, store, base, quiet, content)
         if isinstance(learnt, str):
             print(f"save durability: {learnt}", file=sys.stderr)
             return 1
@@ -237,7 +239,7 @@ def main():
             game_expected = dict(level_record, **{MARKER: round_number})
             write_record(store, expected, tag)
             watcher.drain()
-            game = subprocess.Popen(level_command(args.binary, data_dir), **quiet)
+            game = subprocess.Popen(level_command(args.binary, data_dir, content), **quiet)
             writing = watcher.wait_for_store_write(game, 2 * level_save_at + LEVEL_TIMEOUT)
             # From the save's first write to twice the time its commit took to show: inside
             # the commit and just past it.
