@@ -111,10 +111,12 @@ TEST_F(RecordReplayTest, AWindowRunsMouseDragReplaysHeadless) {
     if (!display.Started()) GTEST_SKIP() << "no X server for a window: " << display.Error();
     bool dragged = false;
     testing_support::RunOptions options;
-    options.environment = {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}};
+    // SDL drops a click it reads within moments of the focus as the focusing click; on a
+    // slow frame both arrive in one batch.
+    options.environment = {
+        {"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_MOUSE_FOCUS_CLICKTHROUGH", "1"}};
     options.timeoutSeconds = 180.0;
     options.whileRunning = [&] {
-        // A click just after the focus arrives is taken for the focusing click and dropped.
         if (!e2e_support::FocusWindow(display.Name(), "Chopper", 60.0)) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         dragged = e2e_support::DragMouse(display.Name(), "Chopper", 135, 445, 167, 238, 8, 5.0);
