@@ -12,6 +12,7 @@
 #include "app/RunReport.h"
 #include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

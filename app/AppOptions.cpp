@@ -9,7 +9,7 @@
 #include <iostream>
 #include <set>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/ui/SafeArea.h"
 
 namespace app {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/ContentReader.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 

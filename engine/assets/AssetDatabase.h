@@ -13,11 +13,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Record.h"
 
 namespace engine {
+
+class Engine;
+class Scene;
 
 class AssetDatabase final : public IEngineSystem {
 public:

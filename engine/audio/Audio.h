@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

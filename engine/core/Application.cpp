@@ -1,3 +1,5 @@
+#include "engine/core/Application.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"

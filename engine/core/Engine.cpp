@@ -8,6 +8,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -441,6 +442,9 @@ void Destroy(Object* object, float delaySeconds) {
 }
 void DontDestroyOnLoad(GameObject& object) {
     Engine::Instance().DontDestroyOnLoad(object);
+}
+void VisitLoadedSceneRoots(const std::function<bool(GameObject&)>& visitor) {
+    Engine::Instance().VisitSceneRoots(visitor);
 }
 
 void SceneManager::LoadScene(const std::string& name) {

@@ -2,7 +2,8 @@
 // The running engine: scenes and their objects, time, routines, the random generator and
 // the systems (physics, tweens, input, rendering) that plug into the frame. One instance
 // runs at a time and backs the static facades (Time, SceneManager, Random, ...); tests
-// create a fresh one for each test.
+// create a fresh one for each test. Components reach it through those facades and
+// GameObject.h (create, copy, destroy, find); this header is for systems, the app and tests.
 //
 // One frame, in order:
 //   1. systems' OnFrameBegin (input)
@@ -22,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -32,16 +34,6 @@ namespace engine {
 class Component;
 class GameObject;
 class Transform;
-
-class IEngineSystem {
-public:
-    virtual ~IEngineSystem() = default;
-    virtual void OnFrameBegin() {}
-    virtual void OnFixedStep() {}
-    virtual void OnUpdate() {}
-    virtual void OnRender() {}
-    virtual void OnFrameEnd() {}  // after destroys, before a scene load
-};
 
 // Fills a scene by name: creates its objects (constructing, see CreateGameObject) and
 // resolves their references. Throws ContentError when the scene is missing or broken.
@@ -171,37 +163,6 @@ private:
     std::vector<DelayedDestroy> _delayedDestroys;
     bool _quitRequested = false;
     bool _tearingDown = false;
-};
-
-// Facades over the running engine.
-GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
-// Instantiates the object a component sits on and returns the copy's matching component.
-template <class T>
-T* Instantiate(const T& original, Transform* parent = nullptr);
-void Destroy(Object* object);
-void Destroy(Object* object, float delaySeconds);
-void DontDestroyOnLoad(GameObject& object);
-
-class SceneManager {
-public:
-    static void LoadScene(const std::string& name);
-    static Scene& GetActiveScene();
-};
-
-class Application {
-public:
-    static bool IsDevelopmentBuild();
-    static void SetIsDevelopmentBuild(bool development);  // tests of release behaviour
-    static const char* Version();
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int framesPerSecond);
-    static void Quit();
-    static const std::string& PersistentDataPath();
-    static void SetPersistentDataPath(std::string path);
-    static const std::string& ContentPath();
-    static void SetContentPath(std::string path);
 };
 
 }  // namespace engine

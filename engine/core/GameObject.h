@@ -1,8 +1,10 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active flag, one Transform and components.
-// Objects are created through Engine (GameObject::Create, Instantiate) and destroyed by
-// Destroy, which takes effect at the end of the frame.
+// Objects are created by GameObject::Create and Instantiate and destroyed by Destroy, which
+// takes effect at the end of the frame. This header is all a component needs of objects;
+// the engine behind the facades is in Engine.h, for systems, the app and tests.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,30 +152,13 @@ private:
     std::vector<std::unique_ptr<Component>> _components;  // the transform is the first
 };
 
-// Finds of components over the loaded scenes, among active objects.
+// Making, copying and destroying objects, over the running engine.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent = nullptr);
+// Instantiates the object a component sits on and returns the copy's matching component.
 template <class T>
-T* FindObjectOfType();
-template <class T>
-std::vector<T*> FindObjectsOfType();
-
-}  // namespace engine
-
-#include "engine/core/Engine.h"
-
-namespace engine {
-
-template <class T>
-T* FindObjectOfType() {
-    T* found = nullptr;
-    Engine::Instance().VisitSceneRoots([&](GameObject& root) {
-        found = root.GetComponentInChildren<T>();
-        return found == nullptr;
-    });
-    return found;
-}
-
-template <class T>
-T* Instantiate(const T& original, Transform* parent) {
+T* Instantiate(const T& original, Transform* parent = nullptr) {
     const GameObject& source = original.GetGameObject();
     GameObject* copy = Instantiate(source, parent);
     const auto& sourceComponents = source.Components();
@@ -184,11 +169,28 @@ T* Instantiate(const T& original, Transform* parent) {
     }
     return nullptr;
 }
+void Destroy(Object* object);  // a GameObject or a Component, at the end of the frame
+void Destroy(Object* object, float delaySeconds);
+void DontDestroyOnLoad(GameObject& object);
 
+// Calls visitor on each root of the active scene, then of the persistent scene; stops when
+// it returns false.
+void VisitLoadedSceneRoots(const std::function<bool(GameObject&)>& visitor);
+
+// Finds of components over the loaded scenes, among active objects.
+template <class T>
+T* FindObjectOfType() {
+    T* found = nullptr;
+    VisitLoadedSceneRoots([&](GameObject& root) {
+        found = root.GetComponentInChildren<T>();
+        return found == nullptr;
+    });
+    return found;
+}
 template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
-    Engine::Instance().VisitSceneRoots([&](GameObject& root) {
+    VisitLoadedSceneRoots([&](GameObject& root) {
         for (T* component : root.GetComponentsInChildren<T>())
             found.push_back(component);
         return true;

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Touch.h"
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSetting.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSetting.h"
 #include "engine/physics/WorldState.h"
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/DebugLine.h"
 
@@ -25,6 +25,7 @@ class btDiscreteDynamicsWorld;
 namespace engine {
 
 class Collider;
+class Engine;
 class Joint;
 class PhysicsSetting;
 class Rigidbody;

@@ -1,5 +1,6 @@
 #include "engine/render/FrameScene.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Window.h"
 

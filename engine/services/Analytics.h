@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {

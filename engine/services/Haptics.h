@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 
 struct _SDL_GameController;
 

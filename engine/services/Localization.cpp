@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {

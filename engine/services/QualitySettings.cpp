@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/FieldJson.h"
 

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Fields.h"
 
 struct sqlite3;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // to the screen, lays out their trees and routes the pointer; before drawing it lays them
 // out again, so what game code changed this frame is drawn where it belongs.
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

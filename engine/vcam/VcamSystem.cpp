@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/vcam/VirtualCamera.h"
 

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/Analytics.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/InGameEvents.h"

@@ -1,6 +1,7 @@
 #include "game/core/LaunchSceneHandler.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Platform.h"

@@ -1,6 +1,6 @@
 #include "game/core/Logger.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Application.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/core/Engine.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Localization.h"
 #include "engine/services/SaveStore.h"

@@ -1,6 +1,6 @@
 #include "game/debug/DebugMenuController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneName.h"
 #include "game/debug/DebugSaveActions.h"

@@ -1,6 +1,6 @@
 #include "game/debug/DebugSelectLanguageMenu.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "game/debug/LevelSelectMenuController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/SceneName.h"
 
 namespace game {

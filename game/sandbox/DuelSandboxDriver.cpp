@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

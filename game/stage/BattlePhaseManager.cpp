@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/chopper/Chopper.h"
 #include "game/core/ComponentExtensions.h"

@@ -1,6 +1,5 @@
 #include "game/stage/CoinController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/InGameEvents.h"

@@ -1,6 +1,5 @@
 #include "game/stage/PlayerSpawnPoint.h"
 
-#include "engine/core/Engine.h"
 #include "game/core/InGameEvents.h"
 #include "game/settings/GameSetting.h"
 

@@ -1,5 +1,7 @@
 #include "game/ui/AppVersionText.h"
 
+#include "engine/core/Application.h"
+
 namespace game {
 
 void AppVersionText::Awake() {

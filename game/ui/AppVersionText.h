@@ -1,7 +1,6 @@
 #pragma once
 // Shows the app's version in its text (the settings window's version line).
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 

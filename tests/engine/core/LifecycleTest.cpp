@@ -1,6 +1,8 @@
 // Creation, activation, update and destruction order of components.
 #include <gmock/gmock.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/EngineTest.h"
 

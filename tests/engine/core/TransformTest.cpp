@@ -1,5 +1,6 @@
 // Transforms: the Euler convention, hierarchy poses and re-parenting.
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {

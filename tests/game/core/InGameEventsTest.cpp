@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/core/SceneManager.h"
 #include "game/core/InGameEvents.h"
 #include "support/EngineTest.h"
 

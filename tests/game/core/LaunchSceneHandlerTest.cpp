@@ -1,6 +1,7 @@
 // The launch task reads the stored haptics switch and, on an iPhone, vibrates once.
 #include <gmock/gmock.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Platform.h"
 #include "engine/services/SaveStore.h"

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "game/core/Logger.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,7 @@
 // One instance per singleton type for the whole run, across scene loads.
 #include <gmock/gmock.h>
 
+#include "engine/core/SceneManager.h"
 #include "game/core/SingletonComponent.h"
 #include "support/EngineTest.h"
 

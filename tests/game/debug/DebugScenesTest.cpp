@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/Localization.h"
 #include "engine/services/SaveStore.h"
 #include "engine/ui/Button.h"

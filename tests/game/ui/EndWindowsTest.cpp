@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"

@@ -8,6 +8,7 @@
 
 #include "BuildWindowFixture.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
