@@ -9,6 +9,7 @@
 #include "game/core/LevelTypes.h"
 #include "game/debug/DebugTypes.h"
 #include "game/input/InputTypes.h"
+#include "game/sandbox/SandboxTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/settings/SettingsTypes.h"
 #include "game/stage/StageTypes.h"
@@ -20,6 +21,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGameFlowTypes(registry);
     RegisterChopperTypes(registry);
+    RegisterSandboxTypes(registry);
     RegisterCharacterTypes(registry);
     RegisterCameraTypes(registry);
     RegisterInputTypes(registry);

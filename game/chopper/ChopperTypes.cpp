@@ -13,9 +13,6 @@
 #include "game/chopper/Saw.h"
 #include "game/chopper/ShieldObject.h"
 #include "game/chopper/UpwardGun.h"
-#include "game/sandbox/ChopperSandboxDriver.h"
-#include "game/sandbox/DuelSandboxDriver.h"
-#include "game/sandbox/FightReport.h"
 
 namespace game {
 
@@ -36,10 +33,7 @@ void RegisterChopperTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<ShieldObject>();
     registry.RegisterComponent<RagdollActivator>();
     registry.RegisterComponent<ObjectVanish>();
-    registry.RegisterComponent<ChopperSandboxDriver>();
-    registry.RegisterComponent<DuelSandboxDriver>();
     engine::AddProcessResetHook(&CombatLog::Reset);
-    engine::AddProcessResetHook(&FightReport::Reset);
 }
 
 }  // namespace game

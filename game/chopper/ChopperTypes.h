@@ -1,6 +1,5 @@
 #pragma once
-// Registers the chopper, weapon, bullet and ragdoll components, and the chopper sandbox
-// driver, by their content names.
+// Registers the chopper, weapon, bullet and ragdoll components by their content names.
 
 namespace engine {
 class TypeRegistry;

@@ -1,8 +1,8 @@
 #pragma once
 // A weapon hung on a chopper: the guns and the saw.
 
-#include "game/chopper/AttachmentType.h"
 #include "game/chopper/ChopperOwner.h"
+#include "game/settings/AttachmentType.h"
 
 namespace engine {
 class Transform;

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "game/chopper/AttachmentType.h"
+#include "game/settings/AttachmentType.h"
 #include "game/settings/SettingRecord.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/chopper/AttachmentType.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
+#include "game/settings/AttachmentType.h"
 #include "game/ui/MoveNavigationJoystick.h"
 #include "game/ui/StoredCoinArea.h"
 
