@@ -64,19 +64,74 @@ size_t TreeSize(const GameObject& root) {
     return size;
 }
 
-// Refuses a document nested past MAX_NESTING, before any recursive walk of it.
+// Where a walk of a document is, one level of it per step: the node and the entry of it the
+// walk went down into.
+struct JsonStep {
+    const json* node;
+    json::const_iterator at;
+};
+
+// The text under `key` of an object node, or the fallback.
+std::string TextOr(const json& node, const char* key, const char* fallback) {
+    const auto found = node.is_object() ? node.find(key) : node.end();
+    return found != node.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+// A walk's place as the reader names it: objects by name ("Stage/Gate"), a component by its
+// type (" [Rigidbody]"), fields and list entries after them ("._rows[2]._speed"); a record
+// starts with its type. Long paths keep their two ends.
+std::string PathOf(const std::vector<JsonStep>& steps) {
+    std::string path = TextOr(*steps.front().node, "type", "");
+    bool objectsBelow = false;  // the list being walked holds objects, or components
+    bool componentsBelow = false;
+    for (const JsonStep& step : steps) {
+        if (step.node->is_array()) {
+            if (objectsBelow) {
+                path += (path.empty() ? "" : "/") + TextOr(*step.at, "name", "GameObject");
+            } else if (componentsBelow) {
+                path += " [" + TextOr(*step.at, "type", "?") + "]";
+            } else {
+                path += "[" + std::to_string(step.at - step.node->cbegin()) + "]";
+            }
+            objectsBelow = componentsBelow = false;
+            continue;
+        }
+        const std::string& key = step.at.key();
+        objectsBelow = key == "objects" || key == "children";
+        componentsBelow = key == "components";
+        if (key == "object") {
+            path = TextOr(*step.at, "name", "GameObject");
+        } else if (!objectsBelow && !componentsBelow) {
+            path += (path.empty() ? "" : ".") + key;
+        }
+    }
+    constexpr size_t LONGEST = 120;
+    if (path.size() > LONGEST)
+        path = path.substr(0, LONGEST / 2) + "..." + path.substr(path.size() - LONGEST / 2);
+    return path.empty() ? "(top)" : path;
+}
+
+// Refuses a document nested past MAX_NESTING, before any recursive walk of it, naming where.
 void CheckNesting(const json& document, const std::string& file) {
-    std::vector<std::pair<const json*, size_t>> open = {{&document, 1}};
-    while (!open.empty()) {
-        const auto [node, depth] = open.back();
-        open.pop_back();
-        if (depth > MAX_NESTING) {
-            throw ContentError(fmt::format("{}: nested deeper than {} levels", file, MAX_NESTING));
+    if (!document.is_structured()) return;
+    std::vector<JsonStep> steps = {{&document, document.cbegin()}};
+    while (!steps.empty()) {
+        JsonStep& step = steps.back();
+        if (step.at == step.node->cend()) {
+            steps.pop_back();
+            if (!steps.empty()) ++steps.back().at;
+            continue;
         }
-        if (node->is_structured()) {
-            for (const json& child : *node)
-                open.emplace_back(&child, depth + 1);
+        if (steps.size() + 1 > MAX_NESTING) {
+            throw ContentError(
+                fmt::format("{}: {}: nested deeper than {} levels", file, PathOf(steps), MAX_NESTING));
         }
+        const json& child = *step.at;
+        if (!child.is_structured() || child.empty()) {
+            ++step.at;
+            continue;
+        }
+        steps.push_back({&child, child.cbegin()});
     }
 }
 
@@ -212,6 +267,47 @@ public:
         Mismatch(name, "a value name or number", *v);
     }
     void Reference(const char* name, ReferenceField& value) override {
+        const bool required = TakeRequired(name) || (name[0] == '\0' && _elementsRequired);
+        ReadReference(name, value);
+        if (required && value.Get() == nullptr) {
+            const std::string type = value.TargetTypeName();
+            Fail(name, "is required (a reference to " + type.substr(type.rfind(':') + 1) + ")");
+        }
+    }
+    void List(const char* name, ListField& value) override {
+        const bool required = TakeRequired(name);
+        if (const json* v = Get(name)) {
+            if (!v->is_array()) Mismatch(name, "a list", *v);
+            value.Resize(v->size());
+            for (size_t i = 0; i < v->size(); ++i) {
+                JsonFieldReader element(_reader, (*v)[i], ChildPath(name) + "[" + std::to_string(i) + "]");
+                element._elementsRequired = required;
+                value.VisitElement(i, element);
+            }
+        }
+        if (required && value.Size() == 0) Fail(name, "needs at least one entry");
+    }
+    void Struct(const char* name, StructField& value) override {
+        const json* v = Get(name);
+        if (v == nullptr) return;
+        if (!v->is_object()) Mismatch(name, "an object", *v);
+        JsonFieldReader inner(_reader, *v, ChildPath(name));
+        value.VisitFields(inner);
+        inner.CheckAllKeysKnown({});
+    }
+    void Range(const char* name, FieldRange range) override {
+        _range = std::make_pair(std::string(name), range);
+    }
+    void Require(const char* name) override { _required = name; }
+
+private:
+    bool TakeRequired(const char* name) {
+        const bool required = _required == name;
+        _required.reset();
+        return required;
+    }
+
+    void ReadReference(const char* name, ReferenceField& value) {
         const json* v = Get(name);
         if (v == nullptr) return;
         if (v->is_null()) {
@@ -255,29 +351,7 @@ public:
         }
         if (!value.Set(target)) Fail(name, "refers to an object that is not a " + value.TargetTypeName());
     }
-    void List(const char* name, ListField& value) override {
-        const json* v = Get(name);
-        if (v == nullptr) return;
-        if (!v->is_array()) Mismatch(name, "a list", *v);
-        value.Resize(v->size());
-        for (size_t i = 0; i < v->size(); ++i) {
-            JsonFieldReader element(_reader, (*v)[i], ChildPath(name) + "[" + std::to_string(i) + "]");
-            value.VisitElement(i, element);
-        }
-    }
-    void Struct(const char* name, StructField& value) override {
-        const json* v = Get(name);
-        if (v == nullptr) return;
-        if (!v->is_object()) Mismatch(name, "an object", *v);
-        JsonFieldReader inner(_reader, *v, ChildPath(name));
-        value.VisitFields(inner);
-        inner.CheckAllKeysKnown({});
-    }
-    void Range(const char* name, FieldRange range) override {
-        _range = std::make_pair(std::string(name), range);
-    }
 
-private:
     const json* Get(const char* name) {
         if (name[0] == '\0') return _node;
         if (!_node->is_object()) return nullptr;
@@ -333,6 +407,8 @@ private:
     std::string _path;
     std::set<std::string> _seen;
     std::optional<std::pair<std::string, FieldRange>> _range;  // announced for the next value
+    std::optional<std::string> _required;                      // announced for the next reference or list
+    bool _elementsRequired = false;                            // this reads a required list's element
 };
 
 ContentReader::ContentReader(AssetDatabase& assets, Engine& engine, std::string file, bool relativeToRoot)

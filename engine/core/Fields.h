@@ -4,7 +4,7 @@
 // from content, template instantiation, cloning and debugging views. A number a system
 // cannot take every value of (a mass, a solver's iteration count, a firing interval)
 // declares its range: Field(visitor, "_mass", _mass, {0.001, 100000}); content outside
-// it is refused by name.
+// it is refused by name. A reference the game cannot do without is declared REQUIRED.
 
 #include <cstdint>
 #include <map>
@@ -91,6 +91,11 @@ struct FieldRange {
     bool Contains(double value) const { return value >= min && value <= max; }
 };
 
+// Marks a reference, or a list of references, the game cannot play without: content must
+// set it, and a list must hold at least one entry with every entry set.
+struct RequiredField {};
+inline constexpr RequiredField REQUIRED{};
+
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
@@ -112,6 +117,9 @@ public:
         (void)name;
         (void)range;
     }
+    // Announces that the reference or list of references visited next under `name` must
+    // be set; checked like a range.
+    virtual void Require(const char* name) { (void)name; }
     // Maps are rare (stored records, not authored content); a visitor that has no use
     // for them leaves them alone.
     virtual void Map(const char* name, MapField& value) {
@@ -285,6 +293,17 @@ void Field(FieldVisitor& visitor, const char* name, T& value, FieldRange range) 
                       std::is_same_v<T, Vector3>,
                   "a range is for numbers and vectors");
     visitor.Range(name, range);
+    Field(visitor, name, value);
+}
+
+template <class T>
+void Field(FieldVisitor& visitor, const char* name, T& value, RequiredField) {
+    if constexpr (IsVector<T>::value) {
+        static_assert(IsHandle<typename T::value_type>::value, "a required list holds references");
+    } else {
+        static_assert(IsHandle<T>::value, "a required field is a reference");
+    }
+    visitor.Require(name);
     Field(visitor, name, value);
 }
 

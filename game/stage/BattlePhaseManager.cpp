@@ -1,7 +1,10 @@
 #include "game/stage/BattlePhaseManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Random.h"
 #include "game/chopper/Chopper.h"
 #include "game/core/ComponentExtensions.h"
@@ -35,6 +38,18 @@ AttachmentType StolenWeaponOf(const EnemyCore* enemy) {
 }
 
 }  // namespace
+
+void BattlePhaseManager::OnValidate() {
+    const auto check = [](const std::vector<engine::Handle<engine::GameObject>>& templates,
+                          const char* field) {
+        for (size_t i = 0; i < templates.size(); ++i) {
+            if (templates[i]->GetComponent<PhaseChip>() == nullptr)
+                throw engine::ContentError(fmt::format("{}[{}]: the template has no PhaseChip", field, i));
+        }
+    };
+    check(_normalPhaseChipTemplates, "_normalPhaseChipTemplates");
+    check(_bossPhaseChipTemplates, "_bossPhaseChipTemplates");
+}
 
 void BattlePhaseManager::Awake() {
     InGameEvents::Subscribe(this);

@@ -23,11 +23,12 @@ class BattlePhaseManager final : public engine::Component, public IEventSubscrib
 public:
     CHOPPER_COMPONENT(BattlePhaseManager)
     void VisitFields(engine::FieldVisitor& v) override {
-        Field(v, "_playerStartPointObj", _playerStartPointObj);
-        Field(v, "_normalPhaseChipTemplates", _normalPhaseChipTemplates);
-        Field(v, "_bossPhaseChipTemplates", _bossPhaseChipTemplates);
+        Field(v, "_playerStartPointObj", _playerStartPointObj, engine::REQUIRED);
+        Field(v, "_normalPhaseChipTemplates", _normalPhaseChipTemplates, engine::REQUIRED);
+        Field(v, "_bossPhaseChipTemplates", _bossPhaseChipTemplates, engine::REQUIRED);
         Field(v, "_levelEndObj", _levelEndObj);
     }
+    void OnValidate() override;  // every segment template is a PhaseChip
 
     static constexpr float PHASE_START_DELAY = 0.1f;  // after a start button
     static constexpr float NEXT_PHASE_DELAY = 0.5f;   // after reaching the next start

@@ -22,7 +22,7 @@ public:
         Field(v, "_leftWall", _leftWall);
         Field(v, "_rightWall", _rightWall);
         Field(v, "_waterDamageArea", _waterDamageArea);
-        Field(v, "_playerStartPos", _playerStartPos);
+        Field(v, "_playerStartPos", _playerStartPos, engine::REQUIRED);
         Field(v, "_shields", _shields);
     }
 

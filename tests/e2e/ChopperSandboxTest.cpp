@@ -2,12 +2,12 @@
 // the enemy having flown its own manoeuvres.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "support/RunBinary.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ int EventCount(const std::string& report, const std::string& name) {
 }
 
 TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
-    const std::string dir = testing_support::MakeTempDir("chopper-sandbox");
+    const testing_support::TempDir temp("chopper-sandbox");
+    const std::string& dir = temp.Path();
     for (const char* seed : {"1", "7"}) {
         const std::string report = dir + "/report-" + seed + ".json";
         const std::string data = dir + "/data-" + seed;  // a log of this run alone
@@ -67,7 +68,6 @@ TEST(ChopperSandbox, EveryFightEndsWithOneDeathAndQuits) {
         }
         EXPECT_GT(lost, 0) << text;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,22 +6,24 @@
 
 #include "support/PngSummary.h"
 #include "support/RunBinary.h"
+#include "support/TempDir.h"
 
 namespace {
 
 TEST(RenderGalleryTest, HeadlessScreenshotOfTheGalleryIsAPicture) {
-    const std::string dataDir = testing_support::MakeTempDir("chopper-gallery");
+    const testing_support::TempDir temp("chopper-gallery");
+    const std::string& dataDir = temp.Path();
     const std::string shot = dataDir + "/gallery.png";
     const auto result = testing_support::RunChopper({"--headless", "--scene", "RenderGallery", "--window",
                                                      "180x390", "--frames", "5", "--screenshot", shot,
                                                      "--screenshot-frame", "4", "--data-dir", dataDir});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(testing_support::IsAPicture(shot, 180, 390, 200));  // sky gradient, shading, fog, particles
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST(RenderGalleryTest, SeveralScreenshotsInOneRunAndOnesThatCannotBeWrittenExitOneNamingThem) {
-    const std::string dataDir = testing_support::MakeTempDir("chopper-gallery-shots");
+    const testing_support::TempDir temp("chopper-gallery-shots");
+    const std::string& dataDir = temp.Path();
     const std::vector<std::string> common = {"--headless", "--scene", "RenderGallery", "--window", "90x195",
                                              "--frames",   "4",       "--data-dir",    dataDir};
     std::vector<std::string> several = common;
@@ -41,11 +43,11 @@ TEST(RenderGalleryTest, SeveralScreenshotsInOneRunAndOnesThatCannotBeWrittenExit
         EXPECT_THAT(failed.err, testing::HasSubstr("cannot write " + path));
         EXPECT_TRUE(std::filesystem::exists(dataDir + "/report.json")) << "the report is always written";
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST(RenderGalleryTest, BadWindowSizeOrAScreenshotFrameNeverReachedExitTwo) {
-    const std::string dataDir = testing_support::MakeTempDir("chopper-gallery-bad");
+    const testing_support::TempDir temp("chopper-gallery-bad");
+    const std::string& dataDir = temp.Path();
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--window", "540by1170"},
           {"--window", "10x10"},
@@ -58,7 +60,6 @@ TEST(RenderGalleryTest, BadWindowSizeOrAScreenshotFrameNeverReachedExitTwo) {
         EXPECT_EQ(result.exitCode, 2) << arguments.front() << " " << arguments.back();
         EXPECT_THAT(result.err, testing::HasSubstr("chopper: "));
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

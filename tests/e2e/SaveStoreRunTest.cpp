@@ -3,17 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "engine/services/SaveStore.h"
 #include "game/save/SaveData.h"
 #include "support/RunBinary.h"
 #include "support/StoreLock.h"
+#include "support/TempDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 int Count(const std::string& text, const std::string& part) {
@@ -24,7 +23,8 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 TEST(SaveStoreRunTest, ProgressHeldByAnotherProgramAtStartUpIsNeverOverwritten) {
-    const std::string dataDir = testing_support::MakeTempDir("chopper-e2e");
+    const testing_support::TempDir temp("chopper-e2e");
+    const std::string& dataDir = temp.Path();
     const std::string db = dataDir + "/" + engine::SaveStore::FILE_NAME;
     game::SaveData earlier;
     for (int i = 0; i < 7; ++i)
@@ -54,7 +54,6 @@ TEST(SaveStoreRunTest, ProgressHeldByAnotherProgramAtStartUpIsNeverOverwritten) 
     engine::SaveStore stored(db);
     EXPECT_EQ(stored.StoredText("SaveData"), before);
     EXPECT_EQ(stored.Keys(), std::vector<std::string>{"SaveData"}) << "nothing moved aside or added";
-    fs::remove_all(dataDir);
 }
 
 }  // namespace

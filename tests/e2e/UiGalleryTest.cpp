@@ -1,17 +1,18 @@
 // The UI gallery scene: every widget, authored in content, loads and runs with touches.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "support/RunBinary.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using testing_support::RunChopper;
 
 TEST(UiGalleryTest, TheGalleryLoadsAndTakesTouches) {
-    const std::string dir = testing_support::MakeTempDir("ui-gallery");
+    const testing_support::TempDir temp("ui-gallery");
+    const std::string& dir = temp.Path();
     const std::string script = dir + "/touches.txt";
     const std::string report = dir + "/report.json";
     // At the default 540x1170: open the dropdown, pick its last item, swipe the pages.
@@ -25,11 +26,11 @@ TEST(UiGalleryTest, TheGalleryLoadsAndTakesTouches) {
     EXPECT_NE(
         testing_support::ReadTextFile(report).find(R"("touches": {"began": 3, "ended": 3, "cancelled": 0})"),
         std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(UiGalleryTest, TheSafeAreaOptionIsCheckedAndTaken) {
-    const std::string dir = testing_support::MakeTempDir("ui-safe-area");
+    const testing_support::TempDir temp("ui-safe-area");
+    const std::string& dir = temp.Path();
     for (const char* bad : {"1,2,3", "0,80,1080,-5", "a,b,c,d", "0,80,1080,2170,9"}) {
         const auto result =
             RunChopper({"--headless", "--frames", "1", "--data-dir", dir, "--safe-area", bad});
@@ -39,7 +40,6 @@ TEST(UiGalleryTest, TheSafeAreaOptionIsCheckedAndTaken) {
     const auto good = RunChopper({"--headless", "--scene", "UIGallery", "--frames", "3", "--data-dir", dir,
                                   "--safe-area", "0,80,540,1000"});
     EXPECT_EQ(good.exitCode, 0) << good.err;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

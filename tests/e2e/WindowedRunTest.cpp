@@ -4,12 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "XFocus.h"
 #include "support/PngSummary.h"
 #include "support/RunBinary.h"
+#include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 TEST(WindowedRunTest, TheGalleryDrawsInAWindowAndItsScreenshotIsAPicture) {
     const testing_support::VirtualDisplay display(720, 1400);
     if (!display.Started()) GTEST_SKIP() << "no X server for a window: " << display.Error();
-    const std::string dataDir = testing_support::MakeTempDir("chopper-windowed");
+    const testing_support::TempDir temp("chopper-windowed");
+    const std::string& dataDir = temp.Path();
     const std::string shot = dataDir + "/window.png";
     testing_support::RunOptions options;
     options.environment = {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}};
@@ -33,13 +34,13 @@ TEST(WindowedRunTest, TheGalleryDrawsInAWindowAndItsScreenshotIsAPicture) {
     EXPECT_THAT(log, testing::HasSubstr("Window: 180x390 on "));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("(offscreen)")));
     EXPECT_TRUE(testing_support::IsAPicture(shot, 180, 390, 200));  // sky gradient, shading, fog, particles
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST(WindowedRunTest, LosingTheFocusPausesTheGameAndGettingItBackResumes) {
     const testing_support::VirtualDisplay display(720, 1400);
     if (!display.Started()) GTEST_SKIP() << "no X server for a window: " << display.Error();
-    const std::string dataDir = testing_support::MakeTempDir("chopper-focus");
+    const testing_support::TempDir temp("chopper-focus");
+    const std::string& dataDir = temp.Path();
     bool shown = false;
     testing_support::RunOptions options;
     options.environment = {{"DISPLAY", display.Name()}, {"SDL_VIDEODRIVER", "x11"}};
@@ -64,7 +65,6 @@ TEST(WindowedRunTest, LosingTheFocusPausesTheGameAndGettingItBackResumes) {
     const size_t paused = log.find("Window: focus lost, pausing");
     ASSERT_NE(paused, std::string::npos) << log;
     EXPECT_NE(log.find("Window: focus back, resuming", paused), std::string::npos) << log;
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

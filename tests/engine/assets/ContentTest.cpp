@@ -72,6 +72,18 @@ public:
     int32_t _count = 0;
 };
 
+// Cannot work without what its references point at.
+class Needy final : public Component {
+public:
+    CHOPPER_COMPONENT(Needy)
+    void VisitFields(FieldVisitor& v) override {
+        Field(v, "_target", _target, REQUIRED);
+        Field(v, "_spares", _spares, REQUIRED);
+    }
+    Handle<GameObject> _target;
+    std::vector<Handle<GameObject>> _spares;
+};
+
 struct TuningRow {
     std::string _name;
     float _speed = 1.0f;
@@ -100,6 +112,7 @@ protected:
         EngineTest::SetUp();
         TypeRegistry::Instance().RegisterComponent<Linker>();
         TypeRegistry::Instance().RegisterComponent<Picky>();
+        TypeRegistry::Instance().RegisterComponent<Needy>();
         TypeRegistry::Instance().RegisterRecord<TestTuning>();
     }
     AssetDatabase& Assets() { return *GetEngine().GetSystem<AssetDatabase>(); }
@@ -311,7 +324,20 @@ TEST_F(ContentLimitsTest, ContentOutsideWhatTheEngineTakesIsRefusedByName) {
          {"F: layer must be a whole number from 0 to 31"}},
         {"Nested",
          R"({"object": )" + Chain(20000, "{}") + "}",
-         {"Nested.json: nested deeper than 64 levels"}},
+         {"Nested.json: L/L/L/L/L/L/L/L/L/L/L/L/L/L/L/L", "/L/L/L/L: nested deeper than 64 levels"}},
+        {"DeepField",
+         Linked(R"("_links": )" + std::string(100, '[') + std::string(100, ']')),
+         {"DeepField.json: Root [Linker]._links[0][0][0]", "[0][0]: nested deeper than 64 levels"}},
+        {"Unset",
+         R"({"object": {"name": "N", "components": [{"type": "Needy", "_spares": [{"path": "."}]}]}})",
+         {"Unset.json: N [Needy]._target: is required (a reference to GameObject)"}},
+        {"NoSpares",
+         R"({"object": {"name": "N", "components": [{"type": "Needy", "_target": {"path": "."}, "_spares": []}]}})",
+         {"N [Needy]._spares: needs at least one entry"}},
+        {"NullSpare",
+         R"({"object": {"name": "N", "components": [{"type": "Needy", "_target": {"path": "."},
+                                                      "_spares": [{"path": "."}, null]}]}})",
+         {"N [Needy]._spares[1]: is required"}},
         {"Crowd", many, {"Crowd.json: Crowd/GameObject: the file builds more than 5000 objects"}},
         {"Deep",
          R"({"object": )" + Chain(20, R"({"name": "Top", "template": "Tall"})") + "}",
@@ -341,9 +367,9 @@ TEST_F(ContentLimitsTest, ASettingOutsideItsRangeIsRefusedAndOneInsideLoads) {
                 testing::ThrowsMessage<ContentError>(HasSubstr(
                     "Frozen.json: PhysicsSetting._solverIterations: must be from 1 to 100, not 2147483647")));
     EXPECT_NO_THROW(Assets().LoadRecord("Firm")) << "the ends of a range are inside it";
-    EXPECT_THAT(
-        [&] { Assets().LoadTemplate("Stuck"); },
-        testing::ThrowsMessage<ContentError>(HasSubstr("Burst [ParticleSystem]._duration: must be from 0.001")));
+    EXPECT_THAT([&] { Assets().LoadTemplate("Stuck"); },
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr("Burst [ParticleSystem]._duration: must be from 0.001")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The save store: records by key, what happens to damaged or unreachable data, preferences.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -188,6 +189,22 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Permissions do not stop the superuser: plays as nobody in a forked child (a death test
+// would start the whole test again in a new process, and leave that one's data folder).
+bool PassesAsNobody(const std::function<void()>& play) {
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        play();
+        fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A store as the game finds it at start-up, what it plays with, and what is on disk after
 // its save: no stored progress is ever lost, and every trouble is said once.
 struct StoreCase {
@@ -288,15 +305,7 @@ TEST_F(SaveStoreTest, EveryStateOfTheStoreKeepsWhatWasSaved) {
             EXPECT_EQ(stored.count, c.storedCount);
         };
         if (!c.saves && c.load == LoadStatus::Loaded && geteuid() == 0) {
-            // Permissions do not stop the superuser: play as nobody in a child process.
-            EXPECT_EXIT(
-                {
-                    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
-                    play();
-                    fflush(nullptr);
-                    _exit(testing::Test::HasFailure() ? 1 : 0);
-                },
-                testing::ExitedWithCode(0), "");
+            EXPECT_TRUE(PassesAsNobody(play)) << "its failures are printed above";
         } else {
             play();
         }

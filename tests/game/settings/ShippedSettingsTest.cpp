@@ -1,7 +1,6 @@
 // The settings the game ships with hold what the rest of the game expects of them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "engine/EngineSetup.h"
@@ -10,7 +9,7 @@
 #include "game/chopper/IChopperWeapon.h"
 #include "game/settings/GameSetting.h"
 #include "support/EngineTest.h"
-#include "support/RunBinary.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -21,7 +20,8 @@ TEST(ShippedSettingsTest, EveryRecordLoadsWithTheRowsTheGameExpects) {
     game::RegisterGameTypes(engine::TypeRegistry::Instance());
     engine::EngineOptions options;
     options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
-    options.dataPath = testing_support::MakeTempDir("chopper-settings");
+    const testing_support::TempDir data("chopper-settings");
+    options.dataPath = data.Path();
     auto running = engine::CreateEngine(options);
     GameSetting::LoadSettings();
 
@@ -60,7 +60,6 @@ TEST(ShippedSettingsTest, EveryRecordLoadsWithTheRowsTheGameExpects) {
     EXPECT_GT(GameSetting::Character()->BodyChipHealth(), 0.0f);
 
     running.reset();
-    std::filesystem::remove_all(options.dataPath);
 }
 
 }  // namespace
