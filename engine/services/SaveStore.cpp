@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/FieldJson.h"
+#include "engine/services/SaveSalvage.h"
 
 namespace engine {
 
@@ -134,7 +135,14 @@ bool SaveStore::Open() {
     if (opened == Opened::Damaged) {
         Close();
         if (!MoveAside(why)) return false;
+        const std::string damage = why;
         opened = OpenAs(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+        const Salvaged salvaged =
+            opened == Opened::Usable ? SalvageInto(_db, FileUri(_movedAside, "mode=ro")) : Salvaged{};
+        Log::Warning(
+            fmt::format("SaveStore: the save database {} cannot be used ({}); it was moved to {} and a "
+                        "fresh one started{}",
+                        _path, damage, _movedAside, DescribeSalvage(salvaged)));
     }
     if (opened == Opened::ReadOnly) {
         // Read what there is. A WAL database in a folder that cannot be written to has no
@@ -256,10 +264,6 @@ bool SaveStore::MoveAside(const std::string& why) {
         if (fs::exists(side, error)) fs::rename(side, aside.string() + suffix, error);
     }
     _movedAside = aside.string();
-    Log::Warning(
-        fmt::format("SaveStore: the save database {} cannot be used ({}); it was moved to {} and a "
-                    "fresh one started",
-                    _path, why, _movedAside));
     return true;
 }
 

@@ -214,9 +214,10 @@ struct StoreCase {
     LoadStatus load;
     int32_t playedCount;  // the progress the run plays with
     bool saves;
-    const char* said;     // in the log; "" for nothing
-    int32_t storedCount;  // in the store after the save (the played count plus one when it saved)
-    bool movedAside;      // the old file was kept whole beside the fresh store
+    const char* said;           // in the log; "" for nothing
+    int32_t storedCount;        // in the store after the save (the played count plus one when it saved)
+    bool movedAside;            // the old file was kept whole beside the fresh store
+    const char* alsoSaid = "";  // in the same line
 };
 
 TEST_F(SaveStoreTest, EveryStateOfTheStoreKeepsWhatWasSaved) {
@@ -244,7 +245,39 @@ TEST_F(SaveStoreTest, EveryStateOfTheStoreKeepsWhatWasSaved) {
              file.seekp(2 * 4096 + 8);
              file.write("\x07\x07\x07\x07\x07\x07\x07\x07", 8);
          },
-         0, LoadStatus::Absent, 0, true, "fails the integrity check", 1, true},
+         0, LoadStatus::Loaded, 12, true, "fails the integrity check", 13, true,
+         "and kept the 1 record and 0 preferences that could still be read (Progress)"},
+        {"a damaged page among many records",
+         [](const std::string& path) {
+             Sql(path,
+                 "CREATE TABLE records (key TEXT PRIMARY KEY, value TEXT NOT NULL, saved_at TEXT NOT NULL);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO records SELECT printf('Filler%03d', i), printf('{\"Text\":\"%0100d\"}', i), "
+                 "'then' FROM n;"
+                 "INSERT INTO records VALUES ('Progress', '{\"Count\":12}', 'then');");
+             // Scribble over the table's middle leaf: the rows on it are lost, those before
+             // it and after it (the progress, saved last) are not.
+             std::vector<int> leaves;
+             {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(path.c_str(), &db);
+                 sqlite3_exec(
+                     db,
+                     "SELECT pageno FROM dbstat WHERE name = 'records' AND pagetype = 'leaf' ORDER BY pageno",
+                     [](void* out, int, char** values, char**) {
+                         static_cast<std::vector<int>*>(out)->push_back(std::atoi(values[0]));
+                         return 0;
+                     },
+                     &leaves, nullptr);
+                 sqlite3_close(db);
+             }
+             ASSERT_GT(leaves.size(), 4u);
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(static_cast<std::streamoff>(leaves[leaves.size() / 2] - 1) * 4096);
+             file.write("\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07", 16);
+         },
+         0, LoadStatus::Loaded, 12, true, "cannot be used (database disk image is malformed)", 13, true,
+         "records and 0 preferences that could still be read (Filler001, Filler002, Filler003, "},
         {"a records table of other columns",
          [](const std::string& path) {
              Sql(path,
@@ -291,7 +324,9 @@ TEST_F(SaveStoreTest, EveryStateOfTheStoreKeepsWhatWasSaved) {
                 if (c.said[0] == '\0') {
                     EXPECT_THAT(lines, testing::IsEmpty());
                 } else {
-                    EXPECT_THAT(lines, testing::Contains(HasSubstr(c.said)).Times(1));
+                    EXPECT_THAT(
+                        lines,
+                        testing::Contains(testing::AllOf(HasSubstr(c.said), HasSubstr(c.alsoSaid))).Times(1));
                 }
                 if (c.movedAside) {
                     EXPECT_THAT(store.MovedAsidePath(),
