@@ -27,6 +27,7 @@ namespace {
 constexpr size_t MAX_NESTING = 64;
 constexpr size_t MAX_OBJECTS = 5000;
 constexpr size_t MAX_OBJECT_DEPTH = 48;
+constexpr size_t MAX_COMPONENTS = 64;  // on one object
 
 std::string TypeOf(const json& value) {
     if (value.is_array()) return "a list";
@@ -593,6 +594,10 @@ void ContentReader::ReadComponents(const json& node, GameObject& object, const s
     if (!node.contains("components")) return;
     const json& components = node["components"];
     if (!components.is_array()) throw ContentError(_file + ": " + path + ": components must be a list");
+    if (components.size() > MAX_COMPONENTS) {
+        throw ContentError(
+            fmt::format("{}: {}: components: more than {} on one object", _file, path, MAX_COMPONENTS));
+    }
     std::vector<const Component*> claimed;  // inherited components an earlier entry already set
     for (size_t i = 0; i < components.size(); ++i) {
         const json& entry = components[i];
