@@ -313,7 +313,7 @@ def chopper(name, chips, weapons=(), enemy=False, radius=4):
         children.append({"name": f"Chip ({i})", "template": "Chopper/BodyChip", "position": [round(x, 3), round(y, 3), 0]})
     if enemy:
         mounts = []
-        for i, (kind, chip, direction) in enumerate(weapons):
+        for i, (kind, chip, direction, *tuning) in enumerate(weapons):
             x, y = chips[chip]
             # "topLeft": on top of the block, facing left (a saw riding over a gun).
             dx, dy = {"left": (-1, 0), "right": (1, 0), "up": (0, 1), "down": (0, -1),
@@ -323,8 +323,11 @@ def chopper(name, chips, weapons=(), enemy=False, radius=4):
                         "topLeft": [0, -90, 0]}[direction]
             if kind in ("UpwardGun", "DownwardGun"):
                 rotation = [0, -90, 0]  # the muzzle itself points up or down; the body faces the player
-            mounts.append({"name": f"{kind} ({i})", "template": f"Weapons/{kind}",
-                           "position": [round(x + dx * reach, 3), round(y + dy * reach, 3), 0], "rotation": rotation})
+            mount = {"name": f"{kind} ({i})", "template": f"Weapons/{kind}",
+                     "position": [round(x + dx * reach, 3), round(y + dy * reach, 3), 0], "rotation": rotation}
+            if tuning:
+                mount["components"] = [dict(type=kind, **tuning[0])]
+            mounts.append(mount)
         children.append({"name": "Weapons", "children": mounts})
     write(f"Choppers/{name}", {
         "name": name,
@@ -349,8 +352,10 @@ def choppers():
 
     # Enemies face -X; their weapon mounts sit on outer blocks facing outwards.
     tutorial = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-1, 0, 1]) + [(0, BELOW - SPACING)]
+    # The tutorial's enemy arms both its mounts: one slow gun under the cockpit, so a new
+    # player's saw and front blocks are not shot away before the first pass, and a gun below.
     chopper("EnemyTutorial", tutorial, enemy=True, radius=3,
-            weapons=[("BasicGun", 0, "left"), ("BasicGun", 2, "left"), ("DownwardGun", 5, "down")])
+            weapons=[("BasicGun", 2, "left", {"_fireInterval": 1.4}), ("DownwardGun", 5, "down")])
     # The row under the cockpit is full, so no shot slips under the side blocks into it.
     cross = [(-SIDE, 0), (-SIDE - SPACING, 0), (SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]) + \
         row(BELOW - SPACING, [0])
