@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "support/EngineTest.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using engine::InputSystem;
 using engine::TouchAction;
 using engine::TouchPhase;
 using engine::Vector2;
+using testing_support::MouseEvent;
 
 class InputSystemTest : public testing_support::EngineTest {
 protected:
@@ -139,20 +141,6 @@ TEST_F(InputSystemTest, ScriptReplaysAsTouchesAndLeftMouseAtGameTimes) {
     EXPECT_EQ(Input::MousePosition(), engine::Vector3(150, 200, 0));
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_TRUE(System().ScriptFinished());
-}
-
-SDL_Event MouseEvent(uint32_t type, int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = button;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    return event;
 }
 
 // What a recorded run sees is what its replay sees: the script's and the bot's touches,

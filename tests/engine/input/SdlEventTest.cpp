@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "support/EngineTest.h"
+#include "support/SdlEvents.h"
 
 namespace {
 
@@ -24,19 +25,7 @@ protected:
         event.tfinger.y = y;
         Send(event);
     }
-    void Mouse(uint32_t type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        Send(event);
-    }
+    void Mouse(uint32_t type, int x, int y) { Send(testing_support::MouseEvent(type, x, y)); }
 };
 
 TEST_F(SdlEventTest, FingersArriveInScreenPixelsWithYUp) {
