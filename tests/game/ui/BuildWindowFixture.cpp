@@ -140,17 +140,7 @@ std::vector<game::AttachmentType> BuildWindowTest::ButtonKinds() const {
 }
 
 engine::GameObject& BuildWindowTest::Find(const std::string& path) const {
-    engine::Transform* at = &window->GetTransform();
-    size_t start = 0;
-    while (at != nullptr && start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        engine::Transform* next = nullptr;
-        for (engine::Transform* child : at->Children()) {
-            if (child->GetGameObject().Name() == path.substr(start, end - start)) next = child;
-        }
-        at = next;
-        start = end + 1;
-    }
+    engine::Transform* at = window->GetTransform().Find(path);
     EXPECT_NE(at, nullptr) << path;
     return at->GetGameObject();
 }

@@ -85,15 +85,7 @@ protected:
         StepFrames(2);
     }
     engine::GameObject& Find(const std::string& path) const {
-        engine::Transform* at = &ui->GetTransform();
-        for (size_t start = 0; at != nullptr && start <= path.size();) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            engine::Transform* next = nullptr;
-            for (engine::Transform* child : at->Children())
-                if (child->GetGameObject().Name() == path.substr(start, end - start)) next = child;
-            at = next;
-            start = end + 1;
-        }
+        engine::Transform* at = ui->GetTransform().Find(path);
         EXPECT_NE(at, nullptr) << path;
         return at->GetGameObject();
     }
