@@ -6,10 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/SceneObjectExtensions.h"
 #include "game/core/TagName.h"
+#include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/settings/GameSetting.h"
 

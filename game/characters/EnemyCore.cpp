@@ -4,9 +4,9 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Random.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/ListExtensions.h"
+#include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/settings/GameSetting.h"
 

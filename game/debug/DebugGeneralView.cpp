@@ -9,11 +9,11 @@
 #include "engine/services/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ComponentExtensions.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/Logger.h"
 #include "game/debug/DebugSaveActions.h"
 #include "game/debug/DebugWindowHandler.h"
+#include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/ui/StoredCoinArea.h"
 

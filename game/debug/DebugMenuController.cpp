@@ -1,9 +1,10 @@
 #include "game/debug/DebugMenuController.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/SceneName.h"
 #include "game/debug/DebugSaveActions.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelAnalytics.h"
 #include "game/save/SaveDataManager.h"
 
 namespace game {
@@ -12,7 +13,6 @@ namespace {
 bool g_showInterstitialAds = true;
 bool g_showRewardedAds = true;
 bool g_showBannerAds = true;
-bool g_sendAnalyticsEvent = false;
 
 void ShowSwitch(engine::Toggle* toggle, bool on) {
     if (toggle != nullptr) toggle->SetIsOn(on);
@@ -41,24 +41,24 @@ void DebugMenuController::SetShowBannerAds(bool show) {
     g_showBannerAds = show;
 }
 bool DebugMenuController::SendAnalyticsEvent() {
-    return g_sendAnalyticsEvent;
+    return LevelAnalytics::SendInDevelopmentBuild();
 }
 void DebugMenuController::SetSendAnalyticsEvent(bool send) {
-    g_sendAnalyticsEvent = send;
+    LevelAnalytics::SetSendInDevelopmentBuild(send);
 }
 
 void DebugMenuController::Reset() {
     g_showInterstitialAds = true;
     g_showRewardedAds = true;
     g_showBannerAds = true;
-    g_sendAnalyticsEvent = false;
+    LevelAnalytics::SetSendInDevelopmentBuild(false);
 }
 
 void DebugMenuController::Start() {
     ShowSwitch(_showInterstitialToggle.Get(), g_showInterstitialAds);
     ShowSwitch(_showRewardedToggle.Get(), g_showRewardedAds);
     ShowSwitch(_showBannerToggle.Get(), g_showBannerAds);
-    ShowSwitch(_sendAnalyticsEventToggle.Get(), g_sendAnalyticsEvent);
+    ShowSwitch(_sendAnalyticsEventToggle.Get(), SendAnalyticsEvent());
 }
 
 void DebugMenuController::OnInterstitialToggleChanged() {
@@ -71,7 +71,7 @@ void DebugMenuController::OnBannerToggleChanged() {
     g_showBannerAds = IsOn(_showBannerToggle.Get(), g_showBannerAds);
 }
 void DebugMenuController::OnAnalyticsEventToggleChanged() {
-    g_sendAnalyticsEvent = IsOn(_sendAnalyticsEventToggle.Get(), g_sendAnalyticsEvent);
+    SetSendAnalyticsEvent(IsOn(_sendAnalyticsEventToggle.Get(), SendAnalyticsEvent()));
 }
 
 void DebugMenuController::OnClickSelectLevelButton() {

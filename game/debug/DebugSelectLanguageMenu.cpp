@@ -4,8 +4,8 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/core/SceneName.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

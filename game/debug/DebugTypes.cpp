@@ -101,6 +101,7 @@ void RegisterDebugWindowTypes(engine::TypeRegistry& registry) {
 
 void RegisterDebugTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<DebugMenuController>();
+    engine::AddProcessResetHook(&DebugMenuController::Reset);
     registry.RegisterComponent<DebugSelectLanguageMenu>();
     registry.RegisterComponent<LevelSelectMenuController>();
     RegisterDebugWindowTypes(registry);

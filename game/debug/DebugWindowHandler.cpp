@@ -1,9 +1,9 @@
 #include "game/debug/DebugWindowHandler.h"
 
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/Logger.h"
+#include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/ui/UIManager.h"
 

@@ -15,8 +15,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/ComponentExtensions.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "game/flow/GameManager.h"
 #include "game/input/InputManager.h"
 #include "game/sandbox/FightReport.h"
 

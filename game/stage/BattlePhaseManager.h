@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
+#include "game/flow/ILevelStage.h"
 #include "game/settings/LevelSetting.h"
 #include "game/stage/PhaseChip.h"
 
@@ -19,7 +20,9 @@ namespace game {
 class BuildPhaseWindow;
 class PlayingWindowHandler;
 
-class BattlePhaseManager final : public engine::Component, public IEventSubscribable<GameEventType> {
+class BattlePhaseManager final : public engine::Component,
+                                 public IEventSubscribable<GameEventType>,
+                                 public ILevelStage {
 public:
     CHOPPER_COMPONENT(BattlePhaseManager)
     void VisitFields(engine::FieldVisitor& v) override {
@@ -40,7 +43,7 @@ public:
 
     // Lays out the segments of the level the save data's clear count selects and builds
     // the first enemy.
-    void Setup();
+    void Setup() override;
 
     const std::vector<engine::Handle<PhaseChip>>& PhaseChips() const { return _phaseChips; }
     const LevelInfo* CurrentLevelSetting() const { return _currentLevelSetting; }

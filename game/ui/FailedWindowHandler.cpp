@@ -2,7 +2,7 @@
 
 #include "engine/ui/UiTweens.h"
 #include "game/audio/GameSounds.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

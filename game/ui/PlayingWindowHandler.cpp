@@ -4,8 +4,8 @@
 
 #include "engine/services/Localization.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/settings/GameSetting.h"
 

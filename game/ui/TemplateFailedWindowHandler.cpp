@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/settings/GameSetting.h"
 
 namespace game {

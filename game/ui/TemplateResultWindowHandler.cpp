@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/ui/TemplateFailedWindowHandler.h"
 

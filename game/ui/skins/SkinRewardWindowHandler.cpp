@@ -1,8 +1,8 @@
 #include "game/ui/skins/SkinRewardWindowHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameManager.h"
 #include "game/core/TagName.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "game/flow/GameManager.h"
 #include "support/game/CombatantFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // length, and only while steering is allowed.
 #include <gmock/gmock.h>
 
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "game/flow/GameManager.h"
 #include "game/input/InputManager.h"
 #include "game/settings/GameSetting.h"
 #include "support/game/CombatantFixture.h"

@@ -7,8 +7,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Random.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "game/flow/GameManager.h"
 #include "support/game/CombatantFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/chopper/FieldSetter.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/TagName.h"
+#include "game/flow/GameManager.h"
 #include "game/input/InputManager.h"
 #include "game/save/SaveDataManager.h"
 

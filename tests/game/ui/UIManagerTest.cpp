@@ -4,8 +4,8 @@
 
 #include "UiFixture.h"
 #include "game/chopper/FieldSetter.h"
-#include "game/core/GameManager.h"
 #include "game/core/InGameEvents.h"
+#include "game/flow/GameManager.h"
 #include "game/settings/GameSetting.h"
 #include "game/ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/LaunchSceneHandler.h"
+#include "game/flow/LaunchSceneHandler.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"

@@ -1,43 +1,16 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Analytics.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/LoadingWindow.h"
 #include "game/core/SceneName.h"
-#include "game/debug/DebugMenuController.h"
+#include "game/flow/LevelAnalytics.h"
 #include "game/save/SaveDataManager.h"
 
 namespace game {
-
-namespace {
-
-// Release builds always report; a development build only when the debug menu allows it.
-bool AnalyticsAllowed() {
-    return !engine::Application::IsDevelopmentBuild() || DebugMenuController::SendAnalyticsEvent();
-}
-
-std::string LevelNumber() {
-    return fmt::format("{0}", int64_t{SaveDataManager::Instance()->Data().ClearCount()} + 1);
-}
-
-void SendGameStarted() {
-    if (AnalyticsAllowed()) engine::Analytics::Send({"GameStarted", {{"level", LevelNumber()}}});
-}
-
-void SendGameFinished(bool levelComplete) {
-    if (!AnalyticsAllowed()) return;
-    engine::Analytics::Send(
-        {"GameFinished", {{"levelComplete", levelComplete}, {"score", 0.0f}, {"level", LevelNumber()}}});
-}
-
-}  // namespace
 
 // The level relies on the singletons of the launch scene throughout; a main scene
 // started on its own stops here with a message instead of failing on its first use.
@@ -55,7 +28,7 @@ void GameManager::Start() {
     SaveData& data = SaveDataManager::Instance()->Data();
     if (!data.ShouldTrackLevelStart()) return;
     data.SetShouldTrackLevelStart(false);
-    SendGameStarted();
+    LevelAnalytics::SendGameStarted();
 }
 
 void GameManager::OnDestroy() {
@@ -76,7 +49,7 @@ void GameManager::OnTriggerEvent(GameEventType eventType) {
             ClearLevel();
             break;
         case GameEventType::PlayerDeath:
-            SendGameFinished(false);
+            LevelAnalytics::SendGameFinished(false);
             break;
         default:
             break;
@@ -96,7 +69,7 @@ void GameManager::LoadStage() {
 
 // Counted in memory only: the progress reaches the store at the next save.
 void GameManager::ClearLevel() {
-    SendGameFinished(true);
+    LevelAnalytics::SendGameFinished(true);
     SaveData& data = SaveDataManager::Instance()->Data();
     data.IncrementClearCount();
     data.SetShouldTrackLevelStart(true);

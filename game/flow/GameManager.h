@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
-#include "game/stage/BattlePhaseManager.h"
+#include "game/flow/ILevelStage.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ private:
     void LoadStage();
     void ClearLevel();
 
-    engine::Handle<BattlePhaseManager> _phaseManager;  // the scene's stage; none in a bare test scene
+    engine::Handle<ILevelStage> _phaseManager;  // the scene's stage; none in a bare test scene
 
     inline static bool _isRuntimeDebugEnabled = false;
     inline static bool _levelStarted = false;

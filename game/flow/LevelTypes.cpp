@@ -1,10 +1,9 @@
-#include "game/core/LevelTypes.h"
+#include "game/flow/LevelTypes.h"
 
 #include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/GameManager.h"
-#include "game/core/LaunchSceneHandler.h"
-#include "game/debug/DebugMenuController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LaunchSceneHandler.h"
 
 namespace game {
 
@@ -13,7 +12,6 @@ void RegisterLevelTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<LaunchSceneHandler>();
     engine::AddStartupHook(&LaunchSceneHandler::InitBeforeSplashScreen);
     engine::AddProcessResetHook(&GameManager::Reset);
-    engine::AddProcessResetHook(&DebugMenuController::Reset);
 }
 
 }  // namespace game
