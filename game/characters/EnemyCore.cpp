@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/ListExtensions.h"
+#include "game/core/TagName.h"
 #include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
 #include "game/settings/GameSetting.h"
@@ -59,6 +60,10 @@ void EnemyCore::OnDestroy() {
 void EnemyCore::OnTriggerEvent(GameEventType eventType) {
     if (eventType != GameEventType::PlayerDeath || !_chopper) return;
     if (ChopperCockpit* cockpit = _chopper->Cockpit()) cockpit->SetInvincible(true);
+}
+
+void EnemyCore::OnPilotKilled() {
+    GetGameObject().SetTag(std::string(TagName::UNTAGGED));
 }
 
 void EnemyCore::StartSetup(bool isBoss) {

@@ -9,12 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "game/characters/EnemyMovement.h"
 #include "game/chopper/Chopper.h"
+#include "game/chopper/IChopperPilot.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
 
 namespace game {
 
-class EnemyCore final : public engine::Component, public IEventSubscribable<GameEventType> {
+class EnemyCore final : public engine::Component,
+                        public IEventSubscribable<GameEventType>,
+                        public IChopperPilot {
 public:
     CHOPPER_COMPONENT(EnemyCore)
     static constexpr int BOSS_WEAPON_COUNT = 4;
@@ -28,6 +31,8 @@ public:
     void Awake() override;  // subscribes; finds the movement beside it
     void OnDestroy() override;
     void OnTriggerEvent(GameEventType eventType) override;  // PlayerDeath: the enemy can no longer die
+    // The dead enemy must not be found by tag any more; its own object carries the tag.
+    void OnPilotKilled() override;
 
     // Builds the chopper the first time (then EnemyChopperGenerated); later calls do nothing.
     void StartSetup(bool isBoss);

@@ -5,13 +5,12 @@
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "game/characters/EnemyCore.h"
 #include "game/chopper/CombatLog.h"
 #include "game/chopper/DamageArea.h"
+#include "game/chopper/IChopperPilot.h"
 #include "game/chopper/RagdollActivator.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/LayerNo.h"
-#include "game/core/TagName.h"
 
 namespace game {
 
@@ -19,10 +18,8 @@ namespace {
 
 constexpr engine::Vector3 RAGDOLL_FORCE{0.0f, 4.0f, 0.0f};
 
-// The dead enemy must not be found by tag any more; the enemy's own object carries it.
-void UntagEnemy(const engine::GameObject& from) {
-    if (EnemyCore* enemy = from.GetComponentInParent<EnemyCore>())
-        enemy->GetGameObject().SetTag(std::string(TagName::UNTAGGED));
+void TellPilot(const engine::GameObject& from) {
+    if (IChopperPilot* pilot = from.GetComponentInParent<IChopperPilot>()) pilot->OnPilotKilled();
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ void ChopperCockpit::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine ChopperCockpit::OnHit() {
-    if (_owner == ChopperOwner::Enemy) UntagEnemy(GetGameObject());
+    if (_owner == ChopperOwner::Enemy) TellPilot(GetGameObject());
     _isHit = true;
     if (_collider) _collider->SetEnabled(false);
     if (_localGravity) _localGravity->SetUseGravity(true);

@@ -1,6 +1,6 @@
 # Holds each game folder to the modules game/Modules.cmake says it builds on: an include
 # of another game folder that is not declared fails, naming the file and the line, and so
-# does a folder without a line. Run: cmake -DSOURCE_DIR=<repo> -P check-game-modules.cmake
+# do a folder without a line and a circle in the declared graph. Run: cmake -DSOURCE_DIR=<repo> -P check-game-modules.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/game/Modules.cmake)
 
@@ -28,7 +28,36 @@ foreach(folder ${folders})
   endforeach()
 endforeach()
 
+# The declared graph itself must stay free of circles: a module that reaches itself
+# through what it builds on fails, naming the way round.
+foreach(folder ${folders})
+  get_filename_component(start ${folder} NAME)
+  if(NOT IS_DIRECTORY ${folder} OR NOT DEFINED GAME_MODULE_${start})
+    continue()
+  endif()
+  # Breadth-first from the folder, remembering how each module was reached.
+  set(queue ${GAME_MODULE_${start}})
+  set(seen ${queue})
+  foreach(module ${queue})
+    set(way_${module} "${start} -> ${module}")
+  endforeach()
+  while(queue)
+    list(POP_FRONT queue module)
+    if(module STREQUAL start)
+      string(APPEND failures "game/${start} builds on itself: ${way_${module}}\n")
+      break()
+    endif()
+    foreach(next ${GAME_MODULE_${module}})
+      if(NOT next IN_LIST seen)
+        list(APPEND seen ${next})
+        list(APPEND queue ${next})
+        set(way_${next} "${way_${module}} -> ${next}")
+      endif()
+    endforeach()
+  endwhile()
+endforeach()
+
 if(failures)
-  message(FATAL_ERROR "Includes outside the game's module graph (declare the edge in game/Modules.cmake "
-                      "if it is meant, and keep the graph free of new circles):\n${failures}")
+  message(FATAL_ERROR "The game's folders leave their module graph (declare an edge in game/Modules.cmake "
+                      "only if it is meant and makes no circle):\n${failures}")
 endif()
