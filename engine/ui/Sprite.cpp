@@ -1,9 +1,8 @@
 #include "engine/ui/Sprite.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 
+#include "engine/assets/PngFile.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 
@@ -24,26 +23,20 @@ Sprite::Sprite(std::string name, std::string path, int width, int height)
 }
 
 std::unique_ptr<Sprite> Sprite::LoadPng(const std::string& name, const std::string& path) {
-    int width = 0, height = 0, channels = 0;
-    if (stbi_info(path.c_str(), &width, &height, &channels) == 0 || width <= 0 || height <= 0)
-        throw ContentError(path + ": sprite '" + name + "' is not a readable image (" +
-                           stbi_failure_reason() + ")");
+    int width = 0, height = 0;
+    std::string why;
+    if (!PngFile::ReadSize(path, width, height, why))
+        throw ContentError(path + ": sprite '" + name + "' is not a readable image (" + why + ")");
     return std::unique_ptr<Sprite>(new Sprite(name, path, width, height));
 }
 
 const Texture& Sprite::GetTexture() const {
     if (_texture) return *_texture;
     _texture = std::make_unique<Texture>(_width, _height, Color(0.0f));
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* data = stbi_load(_path.c_str(), &width, &height, &channels, 4);
-    if (data == nullptr || width != _width || height != _height) {
-        Log::Error(_path + ": sprite '" + Name() + "' cannot be decoded (" +
-                   (data == nullptr ? stbi_failure_reason() : "its size changed") +
+    std::string why;
+    if (!PngFile::DecodeInto(_path, _width, _height, _texture->EditPixels().data(), why))
+        Log::Error(_path + ": sprite '" + Name() + "' cannot be decoded (" + why +
                    "); it shows as transparent");
-    } else {
-        std::copy_n(data, static_cast<size_t>(width) * height * 4, _texture->EditPixels().begin());
-    }
-    stbi_image_free(data);
     return *_texture;
 }
 
