@@ -2,25 +2,15 @@
 
 #include "engine/render/Window.h"
 #include "engine/services/SystemInfo.h"
+#include "game/camera/RatingPoints.h"
 
 namespace game {
-
-namespace {
-
-int Points(int32_t value, int high, int mid, int low) {
-    if (value >= high) return GPURating::HIGH_POINT;
-    if (value >= mid) return GPURating::MID_POINT;
-    if (value >= low) return GPURating::LOW_POINT;
-    return GPURating::NO_POINT;
-}
-
-}  // namespace
 
 GPURating::GPURating(int32_t id_, std::string model_, bool isMultiThreaded_, int32_t shaderLvl_, int32_t ram_)
     : id(id_), model(std::move(model_)), isMultiThreaded(isMultiThreaded_), shaderLvl(shaderLvl_), ram(ram_) {
     const int sum = (isMultiThreaded ? MID_POINT : LOW_POINT) +
-                    Points(shaderLvl, HIGH_SHADER, MID_SHADER, LOW_SHADER) +
-                    Points(ram, HIGH_RAM, MID_RAM, LOW_RAM);
+                    RatingPoints<GPURating>(shaderLvl, HIGH_SHADER, MID_SHADER, LOW_SHADER) +
+                    RatingPoints<GPURating>(ram, HIGH_RAM, MID_RAM, LOW_RAM);
     rank = sum >= HIGH_END  ? DeviceRank::HIGH_END
            : sum >= MID_END ? DeviceRank::MID_END
                             : DeviceRank::LOW_END;

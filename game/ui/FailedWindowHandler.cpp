@@ -3,13 +3,14 @@
 #include "engine/ui/UiTweens.h"
 #include "game/audio/GameSounds.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/EndWindowHeader.h"
 
 namespace game {
 
 using engine::UiTweens;
 
 void FailedWindowHandler::Start() {
-    if (_headerAreaRect) _headerAreaRect->SetAnchoredPositionY(_headerAreaRect->RectHeight());
+    EndWindowHeader::Raise(_headerAreaRect.Get());
     if (_titleTextRect)
         _titleTextRect->SetAnchoredPositionY(_titleTextRect->AnchoredPosition().y +
                                              _titleTextRect->RectHeight());
@@ -17,11 +18,7 @@ void FailedWindowHandler::Start() {
 
 void FailedWindowHandler::WindowWillAppear() {
     GameSounds::Play(GameSound::LevelLost);
-    if (_headerAreaRect) {
-        const float y = _headerAreaRect->AnchoredPosition().y;
-        UiTweens::AnchorPosY(*_headerAreaRect, y - HEADER_SETTLE * y, HEADER_SECONDS)
-            .SetEase(engine::Ease::OutBack);
-    }
+    EndWindowHeader::Drop(_headerAreaRect.Get(), HEADER_SETTLE, HEADER_SECONDS);
     if (_titleTextRect) {
         const float y = _titleTextRect->AnchoredPosition().y;
         UiTweens::AnchorPosY(*_titleTextRect, y - _titleTextRect->RectHeight(), HEADER_SECONDS)

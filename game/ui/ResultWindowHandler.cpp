@@ -12,6 +12,7 @@
 #include "game/core/InGameEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
+#include "game/ui/EndWindowHeader.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void ResultWindowHandler::OnDestroy() {
 }
 
 void ResultWindowHandler::Start() {
-    if (_headerAreaRect) _headerAreaRect->SetAnchoredPositionY(_headerAreaRect->RectHeight());
+    EndWindowHeader::Raise(_headerAreaRect.Get());
     if (_clearTextsRect)
         _clearTextsRect->SetAnchoredPositionY(_clearTextsRect->AnchoredPosition().y +
                                               _clearTextsRect->RectHeight());
@@ -86,11 +87,7 @@ void ResultWindowHandler::WindowWillAppear() {
 }
 
 engine::Routine ResultWindowHandler::AnimateViews() {
-    if (_headerAreaRect) {
-        const float y = _headerAreaRect->AnchoredPosition().y;
-        UiTweens::AnchorPosY(*_headerAreaRect, y - HEADER_SETTLE * y, HEADER_SECONDS)
-            .SetEase(engine::Ease::OutBack);
-    }
+    EndWindowHeader::Drop(_headerAreaRect.Get(), HEADER_SETTLE, HEADER_SECONDS);
     if (_clearTextsRect) {
         const float y = _clearTextsRect->AnchoredPosition().y;
         UiTweens::AnchorPosY(*_clearTextsRect, y - _clearTextsRect->RectHeight(), HEADER_SECONDS)

@@ -4,6 +4,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/flow/GameManager.h"
 #include "game/settings/GameSetting.h"
+#include "game/ui/EndWindowHeader.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ float TemplateFailedWindowHandler::HeaderSettle() {
 }
 
 void TemplateFailedWindowHandler::Start() {
-    if (_headerImageRect) _headerImageRect->SetAnchoredPositionY(_headerImageRect->RectHeight());
+    EndWindowHeader::Raise(_headerImageRect.Get());
     if (_titleImage) {
         _titleImage->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
         _titleImage->GetTransform().SetLocalScale(engine::Vector3(2.0f));
@@ -28,11 +29,7 @@ void TemplateFailedWindowHandler::WindowWillAppear() {
 }
 
 engine::Routine TemplateFailedWindowHandler::Enter() {
-    if (_headerImageRect) {
-        const float y = _headerImageRect->AnchoredPosition().y;
-        UiTweens::AnchorPosY(*_headerImageRect, y - y * HeaderSettle(), HEADER_SECONDS)
-            .SetEase(engine::Ease::OutBack);
-    }
+    EndWindowHeader::Drop(_headerImageRect.Get(), HeaderSettle(), HEADER_SECONDS);
     co_await engine::Wait(TITLE_WAIT);
     if (_titleImage) {
         Tweens::Scale(_titleImage->GetTransform(), 1.0f, TITLE_SCALE_SECONDS)

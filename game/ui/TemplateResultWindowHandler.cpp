@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/flow/GameManager.h"
 #include "game/save/SaveDataManager.h"
+#include "game/ui/EndWindowHeader.h"
 #include "game/ui/TemplateFailedWindowHandler.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void TemplateResultWindowHandler::Awake() {
 }
 
 void TemplateResultWindowHandler::Start() {
-    if (_headerImageRect) _headerImageRect->SetAnchoredPositionY(_headerImageRect->RectHeight());
+    EndWindowHeader::Raise(_headerImageRect.Get());
     if (_titleImage) _titleImage->GetTransform().SetLocalScale(engine::Vector3(0.0f));
     if (_titleImageCanvasGroup) _titleImageCanvasGroup->SetAlpha(0.0f);
     if (_nextLevelButtonCanvasGroup) _nextLevelButtonCanvasGroup->SetAlpha(0.0f);
@@ -35,12 +36,8 @@ void TemplateResultWindowHandler::WindowWillAppear() {
 }
 
 engine::Routine TemplateResultWindowHandler::Enter() {
-    if (_headerImageRect) {
-        const float y = _headerImageRect->AnchoredPosition().y;
-        UiTweens::AnchorPosY(*_headerImageRect, y - y * TemplateFailedWindowHandler::HeaderSettle(),
-                             HEADER_SECONDS)
-            .SetEase(engine::Ease::OutBack);
-    }
+    EndWindowHeader::Drop(_headerImageRect.Get(), TemplateFailedWindowHandler::HeaderSettle(),
+                          HEADER_SECONDS);
     co_await engine::Wait(TITLE_WAIT);
     if (_titleImage)
         Tweens::Scale(_titleImage->GetTransform(), 1.0f, TITLE_SCALE_SECONDS).SetEase(engine::Ease::OutBack);
