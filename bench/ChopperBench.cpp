@@ -4,10 +4,10 @@
 // fights that ended in a death, and the process's peak memory. What a whole run pays, start-up and exit
 // included, is in ProcessBench.cpp (target: at least 150 game seconds per wall second there).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 
+#include "PeakMemory.h"
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
@@ -19,12 +19,6 @@ using namespace engine;
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr double MAX_GAME_SECONDS = 240.0;
-
-double PeakMemoryMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void BM_ChopperSandboxFight(benchmark::State& state) {
     game::RegisterGameTypes(TypeRegistry::Instance());
@@ -51,7 +45,7 @@ void BM_ChopperSandboxFight(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.counters["game_s_per_fight"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["deaths_per_fight"] = deaths / static_cast<double>(state.iterations());
-    state.counters["peak_MB"] = PeakMemoryMegabytes();
+    state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
 }
 BENCHMARK(BM_ChopperSandboxFight)->Unit(benchmark::kMillisecond)->Iterations(8);
 

@@ -2,11 +2,11 @@
 // played by the end-to-end test's input script: wall time, game seconds per wall-clock
 // second and the process's peak memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
 
+#include "PeakMemory.h"
 #include "engine/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputScript.h"
@@ -23,12 +23,6 @@ using namespace engine;
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr double MAX_GAME_SECONDS = 120.0;
 constexpr uint32_t SEED = 1;
-
-double PeakMemoryMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 void BM_WholeLevel(benchmark::State& state) {
     game::RegisterGameTypes(TypeRegistry::Instance());
@@ -68,7 +62,7 @@ void BM_WholeLevel(benchmark::State& state) {
     state.counters["game_s_per_level"] = gameSeconds / runs;
     state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
     state.counters["cleared"] = cleared / runs;
-    state.counters["peak_MB"] = PeakMemoryMegabytes();
+    state.counters["peak_MB"] = bench::PeakMemoryMegabytes();
 }
 BENCHMARK(BM_WholeLevel)->Unit(benchmark::kSecond)->Iterations(2);
 

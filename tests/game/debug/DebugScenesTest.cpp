@@ -12,7 +12,7 @@
 #include "game/debug/DebugMenuController.h"
 #include "game/save/SaveDataManager.h"
 #include "game/settings/GameSetting.h"
-#include "support/EngineTest.h"
+#include "support/game/ShippedContentTest.h"
 
 namespace {
 
@@ -20,31 +20,17 @@ using namespace game;
 
 constexpr const char* MENU = "Canvas/SafeArea/Menu/";
 
-class DebugScenesTest : public testing_support::EngineTest {
+class DebugScenesTest : public testing_support::ShippedContentTest {
 protected:
-    void ConfigureEngine(engine::EngineOptions& options) override {
-        options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
-    }
     void SetUp() override {
-        EngineTest::SetUp();
-        GameSetting::LoadSettings();
+        ShippedContentTest::SetUp();
         Enter("DebugMenu");
     }
     void Enter(const char* scene) {
         GetEngine().LoadSceneNow(scene);
         StepFrames(2);
     }
-    static engine::GameObject& Find(const std::string& path) {
-        const size_t slash = path.find('/');
-        engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-        engine::Transform* found =
-            root == nullptr
-                ? nullptr
-                : (slash == std::string::npos ? &root->GetTransform()
-                                              : root->GetTransform().Find(path.substr(slash + 1)));
-        if (found == nullptr) throw std::runtime_error("no object " + path);
-        return found->GetGameObject();
-    }
+    static engine::GameObject& Find(const std::string& path) { return FindInScene(path); }
     void Press(const std::string& path) {
         Find(path).GetComponent<engine::Button>()->Press();
         StepFrames(2);

@@ -19,7 +19,7 @@
 #include "game/save/SaveDataManager.h"
 #include "game/settings/GameSetting.h"
 #include "game/ui/UIManager.h"
-#include "support/EngineTest.h"
+#include "support/game/ShippedContentTest.h"
 
 namespace {
 
@@ -31,15 +31,8 @@ constexpr const char* OBJECT = "UI/DebugWindow/SafeArea/Panel/ObjectPage/";
 constexpr const char* UI_PAGE = "UI/DebugWindow/SafeArea/Panel/UIPage/";
 constexpr const char* CAMERA = "UI/DebugWindow/SafeArea/Panel/CameraPage/";
 
-class DebugWindowTest : public testing_support::EngineTest {
+class DebugWindowTest : public testing_support::ShippedContentTest {
 protected:
-    void ConfigureEngine(engine::EngineOptions& options) override {
-        options.contentPath = CHOPPER_SOURCE_CONTENT_DIR;
-    }
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameSetting::LoadSettings();
-    }
     void Launch() {
         GetEngine().LoadSceneNow("Launch");
         StepSeconds(1.5f);
@@ -54,14 +47,7 @@ protected:
         engine::FindObjectOfType<UIManager>()->SetWindowVisible(WindowType::DebugMenu, true, 0.0f, 0.0f);
         StepFrames(2);
     }
-    static engine::GameObject& Find(const std::string& path) {
-        const size_t slash = path.find('/');
-        engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
-        engine::Transform* found =
-            root == nullptr ? nullptr : root->GetTransform().Find(path.substr(slash + 1));
-        if (found == nullptr) throw std::runtime_error("no object " + path);
-        return found->GetGameObject();
-    }
+    static engine::GameObject& Find(const std::string& path) { return FindInScene(path); }
     template <class T>
     static T& Get(const std::string& path) {
         T* component = Find(path).GetComponent<T>();
