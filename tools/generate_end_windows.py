@@ -13,8 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generate_ui_content import (GOLD, INK, WHITE, button, caption, coin_counter, image, obj, outline,  # noqa: E402
-                                 rect, ref, relative, res, rounded, shadow, stretch, term, text)
-import json  # noqa: E402
+                                 rect, ref, relative, res, rounded, shadow, stretch, term, text, write_template)
 
 ORANGE = "#FF9A3D"
 CREAM = "#FFF6E0"
@@ -189,10 +188,7 @@ OUT = os.path.join("content", "templates", "UI")
 
 
 def write(name, root):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
-        out.write(HEADER)
-        json.dump({"object": root}, out, indent=1)
-        out.write("\n")
+    write_template(os.path.join(OUT, name + ".json"), root, HEADER)
 
 
 def main():

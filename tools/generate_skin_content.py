@@ -8,13 +8,13 @@ tools/generate_ui_content.py, whose helpers this uses). The preview stage's char
 models are the pilots of tools/generate_chopper_content.py, in the skin catalog's order.
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from generate_ui_content import (INK, WHITE, GOLD, PLAYER, button, coin_counter, image, obj, outline,  # noqa: E402
-                                 rect, ref, relative, res, rounded, shadow, stretch, text, window_root)
+                                 rect, ref, relative, res, rounded, shadow, stretch, text, window_root,
+                                 write_template)
 from generate_chopper_content import PILOTS  # noqa: E402
 
 CELLS_PER_PAGE = 4
@@ -150,12 +150,7 @@ def skin_display():
 
 
 def write(folder, name, root, header):
-    path = os.path.join("content", "templates", folder, name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(header)
-        json.dump({"object": root}, out, indent=1)
-        out.write("\n")
+    write_template(os.path.join("content", "templates", folder, name + ".json"), root, header)
 
 
 def main():

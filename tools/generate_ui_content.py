@@ -273,12 +273,17 @@ def weapon_attach_effect():
 HEADER = "// Written by tools/generate_ui_content.py; change the layout there.\n"
 
 
-def write(name, root):
-    path = os.path.join(OUT, name + ".json")
+def write_template(path, root, header):
+    """Writes one template file: the line naming its generator, then the object."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as out:
-        out.write(HEADER)
+        out.write(header)
         json.dump({"object": root}, out, indent=1)
         out.write("\n")
+
+
+def write(name, root):
+    write_template(os.path.join(OUT, name + ".json"), root, HEADER)
 
 
 def main():
