@@ -219,10 +219,12 @@ def segment(name, boss, coins, buoys, seed):
 
 
 def segments():
-    # Coins sit on the way to the next start (y 7) and a few where the fight goes.
-    segment("Normal1", False, [[21, 7, 0], [23, 7.6, 0], [12, 10.5, 0]], [(4, -3), (20, -2)], 11)
-    segment("Normal2", False, [[20, 6.4, 0], [22, 7, 0], [11, 4.5, 0], [14, 4.5, 0]], [(9, -3), (16, -2.5)], 12)
-    segment("Boss1", True, [[20, 7, 0], [22, 7, 0], [12, 11, 0]], [(3, -2.5), (12, -3), (21, -2.5)], 13)
+    # Coins sit on the way to the next start (y 7) and a few where the fight goes. Buoys
+    # float between x 13 and 21: the build view round the start (x 6) shows the water
+    # under the weapon buttons, where a buoy would read as one of them.
+    segment("Normal1", False, [[21, 7, 0], [23, 7.6, 0], [12, 10.5, 0]], [(14, -3), (20, -2)], 11)
+    segment("Normal2", False, [[20, 6.4, 0], [22, 7, 0], [11, 4.5, 0], [14, 4.5, 0]], [(13.5, -3), (17, -2.5)], 12)
+    segment("Boss1", True, [[20, 7, 0], [22, 7, 0], [12, 11, 0]], [(13, -2.5), (17, -3), (21, -2.5)], 13)
 
 
 def coin():

@@ -189,7 +189,7 @@ def build_phase_window():
         "_bossBattleText": "BossCaption", "_startButton": "StartButton", "_skinShopButton": "SkinShopButton",
         "_attachmentButtonsParent": "AttachmentButtons", "_buttonsParentContentSizeFitter": "AttachmentButtons",
         "_buttonsParentLayoutGroup": "AttachmentButtons", "_enemyPreviewRawImage": "EnemyPreview",
-        "_navFingerRect": "NavFinger", "_navFingerImage": "NavFinger"}, "SafeArea/")
+        "_navFingerRect": "NavFinger", "_navFingerImage": "NavFinger", "_dragHint": "DragHint"}, "SafeArea/")
     fields["_attachmentButtonTemplate"] = res("UI/AttachmentButton")
     fields["_weaponAttachEffect"] = res("UI/WeaponAttachEffect")
     return window_root("BuildPhaseWindow", "BuildPhaseWindow", dict({"type": "BuildPhaseWindow"}, **fields),

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/Localization.h"
@@ -43,6 +45,7 @@ void BuildPhaseWindow::Awake() {
     if (_nowLevelText) _nowLevelText->SetText("");
     SetActive(_bossBattleText, false);
     SetActive(_resetAttachmentsButton, false);
+    SetActive(_dragHint, false);
     const GeneralSetting* general = GameSetting::General();
     SetActive(_skinShopButton, general != nullptr && general->SkinShopButtonOpensShop());
     TakeEnemyPreview();
@@ -93,6 +96,7 @@ void BuildPhaseWindow::OnTriggerEvent(GameEventType eventType) {
                         static_cast<AttachmentType>(engine::Random::Range(0, ATTACHMENT_KIND_COUNT)));
             }
             MakeButtons(kinds);
+            ShowDragHintWhileWeaponsLeft();
             ComponentExtensions::ExecNextFrame(*this, [this] {
                 FreezeButtonLayout();
                 if (GameManager::IsTutorialLevel()) SetTutorialNavVisible(true);
@@ -103,6 +107,7 @@ void BuildPhaseWindow::OnTriggerEvent(GameEventType eventType) {
             if (!IsCreative()) SetActive(_bossBattleText, true);
             if (_nowLevelText) _nowLevelText->GetGameObject().SetActive(false);
             MakeButtons(_stolenWeapons);
+            ShowDragHintWhileWeaponsLeft();
             // Nothing to place would leave the start button locked for good.
             if (_stolenWeapons.empty()) SetStartButtonLocked(false);
             ComponentExtensions::ExecNextFrame(*this, [this] { FreezeButtonLayout(); });
@@ -217,6 +222,7 @@ void BuildPhaseWindow::EndDrag() {
             SetStartButtonLocked(false);
             if (GameManager::IsTutorialLevel()) SetTutorialNavVisible(false);
         }
+        ShowDragHintWhileWeaponsLeft();
     } else {
         if (weapon != nullptr) weapon->SetEditing(false, player);
         const engine::Handle<engine::GameObject> returning(&weaponObject);
@@ -263,6 +269,7 @@ void BuildPhaseWindow::OnClickResetAttachmentsButton() {
     SetActive(_resetAttachmentsButton, false);
     SetStartButtonLocked(true);
     _canLevelStart = false;
+    ShowDragHintWhileWeaponsLeft();
 }
 
 void BuildPhaseWindow::OnClickStartButton() {
@@ -275,6 +282,7 @@ void BuildPhaseWindow::OnClickStartButton() {
     if (_buttonsParentContentSizeFitter) _buttonsParentContentSizeFitter->SetEnabled(true);
     if (_buttonsParentLayoutGroup) _buttonsParentLayoutGroup->SetEnabled(true);
     SetActive(_resetAttachmentsButton, false);
+    SetActive(_dragHint, false);
     SetStartButtonLocked(true);
     _canLevelStart = false;
     InGameEvents::Trigger(GameEventType::LevelStartButtonPressed);
@@ -300,6 +308,18 @@ void BuildPhaseWindow::WindowWillAppear() {
 
 void BuildPhaseWindow::WindowDidDisappear() {
     if (_enemyPreview) _enemyPreview->SetRender(false);
+}
+
+int BuildPhaseWindow::WeaponsLeftToPlace() const {
+    const auto offered = static_cast<int>(Buttons().size());
+    const auto placed = static_cast<int>(std::count_if(_attachedWeapons.begin(), _attachedWeapons.end(),
+                                                       [](const auto& weapon) { return bool(weapon); }));
+    return std::max(offered - placed, 0);
+}
+
+// The caption asks for a drag only while there is something left to drag.
+void BuildPhaseWindow::ShowDragHintWhileWeaponsLeft() {
+    SetActive(_dragHint, WeaponsLeftToPlace() > 0);
 }
 
 bool BuildPhaseWindow::IsTutorialNavRunning() const {

@@ -56,6 +56,7 @@ public:
         Field(v, "_enemyPreviewRawImage", _enemyPreviewRawImage);
         Field(v, "_navFingerRect", _navFingerRect);
         Field(v, "_navFingerImage", _navFingerImage);
+        Field(v, "_dragHint", _dragHint);
         Field(v, "_attachmentButtonTemplate", _attachmentButtonTemplate);
         Field(v, "_weaponAttachEffect", _weaponAttachEffect);
     }
@@ -100,6 +101,7 @@ public:
     engine::Transform* EditingAttachment() const { return _editingAttachmentObj.Get(); }
     bool CanLevelStart() const { return _canLevelStart; }
     bool IsTutorialNavRunning() const;
+    int WeaponsLeftToPlace() const;  // offered in this build and not yet on the chopper
 
 private:
     void OnAttachmentButtonPressed(AttachmentButton& button);
@@ -107,6 +109,7 @@ private:
     void FreezeButtonLayout();  // from now on hidden buttons leave their places empty
     void EndDrag();
     void SetTutorialNavVisible(bool isVisible);
+    void ShowDragHintWhileWeaponsLeft();
     engine::Vector3 ScreenToWorld(const engine::Vector3& screen) const;
     void SetStartButtonLocked(bool locked);
     IChopperWeapon* EditingWeapon() const;
@@ -125,6 +128,7 @@ private:
     engine::Handle<engine::RawImage> _enemyPreviewRawImage;
     engine::Handle<engine::RectTransform> _navFingerRect;
     engine::Handle<engine::Image> _navFingerImage;
+    engine::Handle<engine::GameObject> _dragHint;  // the caption asking for a drag
     engine::Handle<engine::GameObject> _attachmentButtonTemplate;
     engine::Handle<engine::GameObject> _weaponAttachEffect;
 

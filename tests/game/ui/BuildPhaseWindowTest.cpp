@@ -196,6 +196,53 @@ TEST_F(BuildPhaseWindowTest, TheRebuildOffersExactlyTheStolenWeaponsInOrder) {
     EXPECT_TRUE(StartUnlocked());
 }
 
+// The caption asking for a drag stays while something is left to place: through a drag
+// and a weapon sent back, gone with the last placement, back with a reset, and in the
+// rebuild only while stolen weapons wait.
+TEST_F(BuildPhaseWindowTest, TheDragCaptionShowsOnlyWhileAWeaponIsLeftToPlace) {
+    Open(false, 3);
+    const engine::GameObject& hint = Find("SafeArea/DragHint");
+    EXPECT_TRUE(Shown(hint));
+    DragWeapon(0, {Chip(2)});
+    DragWeapon(1, {Chip(3)});
+    EXPECT_TRUE(Shown(hint)) << "one weapon is still offered";
+    DragWeapon(2, {AwayFromChopper()});
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Shown(hint)) << "a weapon sent back is still to place";
+    PressButton(2);
+    SlideTo(FingerFor(Chip(4)));
+    EXPECT_TRUE(Shown(hint)) << "not placed yet while it is dragged";
+    Release();
+    EXPECT_EQ(window->WeaponsLeftToPlace(), 0);
+    EXPECT_FALSE(Shown(hint));
+
+    window->OnClickResetAttachmentsButton();
+    StepFrames(2);
+    EXPECT_TRUE(Shown(hint));
+    DragWeapon(0, {Chip(2)});
+    window->OnClickStartButton();
+    StepFrames(2);
+    EXPECT_FALSE(Shown(hint));
+
+    window->AddStolenWeapon(AttachmentType::Saw);
+    InGameEvents::Trigger(GameEventType::PlayerReachLastStartPos);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Shown(hint)) << "the rebuild has a weapon to place";
+    DragWeapon(0, {Chip(5)});
+    EXPECT_FALSE(Shown(hint));
+}
+
+TEST_F(BuildPhaseWindowTest, ARebuildWithNothingStolenAsksForNoDrag) {
+    Open(false, 3);
+    DragWeapon(0, {Chip(3)});
+    window->OnClickStartButton();
+    StepFrames(2);
+    InGameEvents::Trigger(GameEventType::PlayerReachLastStartPos);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Shown(Find("SafeArea/DragHint")));
+    EXPECT_TRUE(StartUnlocked());
+}
+
 TEST_F(BuildPhaseWindowTest, OrdinaryAndCreativeLevelsOfferTheirOwnRows) {
     engine::Random::InitState(7);
     Open(false, 3);
