@@ -246,7 +246,7 @@ def guns():
 
     for kind, pitch in (("UpwardGun", -90), ("DownwardGun", 90)):
         fields = {"_fireInterval": 1.4, "_bulletThrust": 12.0, "_bulletTemplate": res("Bullets/BasicBullet"),
-                  "_bulletStartPos": ref("Turret/Muzzle")}
+                  "_bulletStartPos": ref("Turret/Muzzle"), "_turret": ref("Turret")}
         up = -1 if pitch == 90 else 1
         write(f"Weapons/{kind}", weapon_root(kind, kind, fields, [0.5, 0.5, 0.8], children=[
             mesh("Base", "RoundedBox", "ChopperMintBlock", scale=[0.5, 0.5, 0.5]),

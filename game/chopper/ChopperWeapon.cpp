@@ -1,5 +1,7 @@
 #include "game/chopper/ChopperWeapon.h"
 
+#include <cmath>
+
 #include "engine/physics/Collision.h"
 #include "engine/services/Haptics.h"
 #include "engine/tween/Tweens.h"
@@ -11,6 +13,17 @@ namespace {
 
 bool IsBodyChip(const engine::Collision& collision) {
     return collision.gameObject != nullptr && collision.gameObject->Layer() == LayerNo::CHOPPER_BODY_CHIP;
+}
+
+// Forward along `away`, with the weapon's side axis across the fight's plane so that its
+// top stays in the plane too. Straight above or below the centre world up cannot set
+// the roll (it used to tip the top towards the camera, and an upward gun fired into the
+// screen); there it rolls as it does just right of the centre.
+engine::Quaternion FacingAway(const engine::Vector3& away) {
+    const bool straightUpOrDown = std::abs(away.x) <= 1e-3f * glm::length(away);
+    const engine::Vector3 up =
+        straightUpOrDown ? engine::Vector3(away.y > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f) : engine::VECTOR3_UP;
+    return engine::LookRotation(away, up);
 }
 
 }  // namespace
@@ -32,7 +45,7 @@ void ChopperWeapon::Update() {
     if (!_isEditing) return;
     if (_chopperTransform) {
         const engine::Vector3 away = GetTransform().Position() - _chopperTransform->Position();
-        if (glm::dot(away, away) > 1e-10f) GetTransform().LookAt(GetTransform().Position() + away);
+        if (glm::dot(away, away) > 1e-10f) GetTransform().SetRotation(FacingAway(away));
     }
     // Up set to world up, as from the unturned pose: the marker stands upright.
     if (_validImage) _validImage->GetTransform().SetRotation(engine::QUATERNION_IDENTITY);
