@@ -1,6 +1,6 @@
 #include "game/camera/CameraTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/camera/AutoQuality.h"
 #include "game/camera/AutoQualityCamera.h"

@@ -1,6 +1,6 @@
 #include "game/chopper/ChopperTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/chopper/BasicBullet.h"
 #include "game/chopper/BasicGun.h"

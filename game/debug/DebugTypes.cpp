@@ -1,6 +1,6 @@
 #include "game/debug/DebugTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/UiCall.h"

@@ -1,6 +1,6 @@
 #include "game/stage/StageTypes.h"
 
-#include "engine/EngineSetup.h"
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/stage/ArenaAudience.h"
 #include "game/stage/BattlePhaseManager.h"

@@ -1,6 +1,7 @@
 # Holds each game folder to the modules game/Modules.cmake says it builds on: an include
 # of another game folder that is not declared fails, naming the file and the line, and so
-# do a folder without a line and a circle in the declared graph. Run: cmake -DSOURCE_DIR=<repo> -P check-game-modules.cmake
+# do a folder without a line, a circle in the declared graph and an include of
+# engine/EngineSetup.h. Run: cmake -DSOURCE_DIR=<repo> -P check-game-modules.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/game/Modules.cmake)
 
@@ -17,6 +18,13 @@ foreach(folder ${folders})
   endif()
   file(GLOB_RECURSE sources ${folder}/*.h ${folder}/*.cpp)
   foreach(source ${sources})
+    # Building a running engine is the app's and the tests' business; a game folder
+    # registers its hooks through engine/core/ProcessHooks.h.
+    file(STRINGS ${source} setup REGEX "^#include \"engine/EngineSetup.h\"")
+    if(setup)
+      file(RELATIVE_PATH where ${SOURCE_DIR} ${source})
+      string(APPEND failures "${where}: ${setup}: only the app and the tests build a running engine\n")
+    endif()
     file(STRINGS ${source} includes REGEX "^#include \"game/[a-z]+/")
     foreach(line ${includes})
       string(REGEX REPLACE "^#include \"game/([a-z]+)/.*" "\\1" used "${line}")
