@@ -35,6 +35,7 @@ constexpr int BUTTON_SEARCH_INTERVAL = 10;  // frames between looks for an end w
 constexpr float WEAPON_OFFSET = 0.5f;       // from a block's centre to its face
 constexpr float UNDER_MIN = 1.0f;           // a weapon this far below the centre hangs underneath
 constexpr float UNDER_MAX = 5.5f;           // ... and one farther away has fallen off
+constexpr float BLOCK_REACH = 8.0f;  // a block farther from the cockpit fell off with a broken neighbour
 
 // What a press of an end window's button or the build window's start calls.
 constexpr std::array<std::string_view, 3> END_WINDOW_METHODS = {
@@ -107,8 +108,11 @@ Slot SlotOf(AttachmentType kind) {
 // The blocks in the order a slot tries them, with the way out of the block's face.
 std::vector<const ChopperBodyChip*> BlocksFor(Slot slot, const Chopper& chopper, Vector3& out) {
     std::vector<const ChopperBodyChip*> blocks;
+    const Vector3 cockpit = chopper.Cockpit() != nullptr ? chopper.Cockpit()->GetTransform().Position()
+                                                         : chopper.GetTransform().Position();
     for (const auto& chip : chopper.BodyChips()) {
-        if (chip && chip->GetGameObject().ActiveInHierarchy() && chip->CurrentHealth() > 0.0f)
+        if (chip && chip->GetGameObject().ActiveInHierarchy() && chip->CurrentHealth() > 0.0f &&
+            glm::length(chip->GetTransform().Position() - cockpit) < BLOCK_REACH)
             blocks.push_back(chip.Get());
     }
     const Vector3 centre = chopper.GetTransform().Position();

@@ -74,12 +74,16 @@ void EnemyCore::StartSetup(bool isBoss) {
     _chopper->SetBodySkin(0);
     _chopper->SetCockpitSkin(0);
     _chopper->StartAllWeaponPreviewAction();
+    // An enemy waits in plain sight for its phase; a saw or a stray shot of the player
+    // flying past must not win that phase before it starts.
+    if (ChopperCockpit* cockpit = _chopper->Cockpit()) cockpit->SetInvincible(true);
     InGameEvents::Trigger(GameEventType::EnemyChopperGenerated);
     _chopperGenerated = true;
 }
 
 void EnemyCore::StartAction() {
     if (!_chopper) return;
+    if (ChopperCockpit* cockpit = _chopper->Cockpit()) cockpit->SetInvincible(false);
     _chopper->ActivateBodies();
     _chopper->StartAllWeaponAction();
     if (_movement) _movement->StartMovementJob();

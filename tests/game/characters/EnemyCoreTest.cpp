@@ -95,6 +95,7 @@ TEST_F(EnemyCoreTest, TheChopperIsBuiltOnceInPreviewUntilTheFightStarts) {
     EXPECT_EQ(chopper->Owner(), game::ChopperOwner::Enemy);
     EXPECT_EQ(&chopper->GetTransform().Parent()->GetGameObject(), &Enemy().GetGameObject());
     EXPECT_TRUE(chopper->Cockpit()->Rb()->IsKinematic());
+    EXPECT_TRUE(chopper->Cockpit()->IsInvincible()) << "a player flying past cannot win its phase early";
     EXPECT_TRUE(chopper->Cockpit()->GetTransform().Find("CharSkins/Punk")->GetGameObject().ActiveSelf());
 
     ShowEnemy(false);  // the segment shown again
@@ -105,6 +106,7 @@ TEST_F(EnemyCoreTest, TheChopperIsBuiltOnceInPreviewUntilTheFightStarts) {
     auto* movement = Enemy().GetGameObject().GetComponent<game::EnemyMovement>();
     Enemy().StartAction();
     EXPECT_FALSE(chopper->Cockpit()->Rb()->IsKinematic());
+    EXPECT_FALSE(chopper->Cockpit()->IsInvincible());
     EXPECT_TRUE(movement->IsSelectingActions());
     Enemy().StopAction();
     EXPECT_FALSE(movement->IsSelectingActions());
