@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -133,18 +134,26 @@ unsigned GpuCache::TextureId(const Texture& texture) {
     if (texture.IsRenderTarget()) return Target(static_cast<const RenderTexture&>(texture)).color;
     GpuTexture& gpu = _textures[Key(texture)];
     if (gpu.id != 0 && gpu.version == texture.Version()) return gpu.id;
+    int top = 0, bottom = texture.Height();
+    const bool sameStorage = gpu.id != 0 && gpu.width == texture.Width() && gpu.height == texture.Height() &&
+                             gpu.format == texture.Format();
+    if (sameStorage && texture.ChangedRowsSince(gpu.version, top, bottom)) {
+        glBindTexture(GL_TEXTURE_2D, gpu.id);
+        UploadRows(texture, top, bottom);
+        gpu.version = texture.Version();
+        return gpu.id;
+    }
     if (gpu.id == 0) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    // Stored top row first; GL wants the bottom row first so that v = 0 is the bottom.
-    const size_t rowBytes = static_cast<size_t>(texture.Width()) * 4;
-    std::vector<uint8_t> flipped(texture.Pixels().size());
-    for (int row = 0; row < texture.Height(); ++row) {
-        std::memcpy(&flipped[static_cast<size_t>(row) * rowBytes],
-                    &texture.Pixels()[static_cast<size_t>(texture.Height() - 1 - row) * rowBytes], rowBytes);
+    const bool alpha = texture.Format() == TextureFormat::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (alpha) {
+        // Sampled as white with the stored byte as alpha, like an RGBA mask.
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.data());
+    UploadRows(texture, 0, texture.Height());
     const bool linear = texture.Filter() == TextureFilter::Linear;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
@@ -152,7 +161,33 @@ unsigned GpuCache::TextureId(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     gpu.version = texture.Version();
+    gpu.width = texture.Width();
+    gpu.height = texture.Height();
+    gpu.format = texture.Format();
     return gpu.id;
+}
+
+// Stored top row first; GL wants the bottom row first so that v = 0 is the bottom. The rows
+// go over in bands through a small buffer, so an upload never holds a second whole copy.
+void GpuCache::UploadRows(const Texture& texture, int top, int bottom) {
+    constexpr size_t BAND_BYTES = 64 * 1024;
+    const size_t rowBytes =
+        static_cast<size_t>(texture.Width()) * static_cast<size_t>(texture.BytesPerPixel());
+    const int bandRows = static_cast<int>(std::max<size_t>(1, BAND_BYTES / rowBytes));
+    const GLenum format = texture.Format() == TextureFormat::Alpha8 ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int bandTop = top; bandTop < bottom; bandTop += bandRows) {
+        const int rows = std::min(bandRows, bottom - bandTop);
+        _uploadBand.resize(static_cast<size_t>(rows) * rowBytes);
+        // The band's lowest row comes first.
+        for (int row = 0; row < rows; ++row) {
+            std::memcpy(&_uploadBand[static_cast<size_t>(row) * rowBytes],
+                        &texture.Pixels()[static_cast<size_t>(bandTop + rows - 1 - row) * rowBytes],
+                        rowBytes);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - bandTop - rows, texture.Width(), rows, format,
+                        GL_UNSIGNED_BYTE, _uploadBand.data());
+    }
 }
 
 void GpuCache::Purge() {

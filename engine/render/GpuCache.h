@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class Texture;
 class RenderTexture;
 
 class GpuCache {
@@ -41,6 +42,9 @@ private:
     struct GpuTexture {
         unsigned id = 0;
         uint64_t version = 0;
+        int width = 0;
+        int height = 0;
+        TextureFormat format = TextureFormat::Rgba8;
     };
     struct GpuTarget {
         unsigned framebuffer = 0;
@@ -50,12 +54,14 @@ private:
         int height = 0;
     };
     GpuTarget& Target(const RenderTexture& texture);
+    void UploadRows(const Texture& texture, int top, int bottom);  // into the bound texture
 
     std::unordered_map<uint64_t, GpuMesh> _meshes;       // by mesh id
     std::unordered_map<uint64_t, GpuTexture> _textures;  // by object id
     std::unordered_map<uint64_t, GpuTarget> _targets;
     unsigned _instanceBuffer = 0;
     unsigned _white = 0;
+    std::vector<uint8_t> _uploadBand;
 };
 
 }  // namespace engine

@@ -3,6 +3,6 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
-    : Texture(width, height, Color(0.0f)), _depthBits(depthBits) {}
+    : Texture(width, height, GpuOnly{}), _depthBits(depthBits) {}
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // An off-screen target a camera renders into (colour RGBA8 with a depth buffer), shown by
-// raw images and materials like any texture. Its pixels live on the GPU; the renderer's
-// ReadPixels copies them back.
+// raw images and materials like any texture. Its pixels live only on the GPU, so Pixels()
+// is empty; the renderer's ReadPixels copies them back.
 
 #include "engine/render/Texture.h"
 

@@ -11,7 +11,7 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : _texture(SIZE, SIZE, Color(1.0f, 1.0f, 1.0f, 0.0f)) {}
+GlyphAtlas::GlyphAtlas() : _texture(SIZE, SIZE, Color(1.0f, 1.0f, 1.0f, 0.0f), TextureFormat::Alpha8) {}
 
 void GlyphAtlas::Clear() {
     _texture.Fill(Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -51,12 +51,10 @@ const AtlasGlyph& GlyphAtlas::Get(uint32_t codepoint, bool bold, int pixelSize) 
             Clear();
             if (!Pack(bitmap.width, bitmap.height, x, y)) return _glyphs[key] = glyph;
         }
-        std::vector<uint8_t>& pixels = _texture.EditPixels();
+        std::vector<uint8_t>& pixels = _texture.EditRows(y, y + bitmap.height);
         for (int row = 0; row < bitmap.height; ++row) {
-            for (int column = 0; column < bitmap.width; ++column) {
-                const size_t at = (static_cast<size_t>(y + row) * SIZE + x + column) * 4;
-                pixels[at + 3] = bitmap.coverage[static_cast<size_t>(row) * bitmap.width + column];
-            }
+            std::copy_n(&bitmap.coverage[static_cast<size_t>(row) * bitmap.width], bitmap.width,
+                        &pixels[static_cast<size_t>(y + row) * SIZE + x]);
         }
         const float inv = 1.0f / SIZE;
         glyph.uv = {x * inv, y * inv, bitmap.width * inv, bitmap.height * inv};

@@ -1,8 +1,8 @@
 #pragma once
-// One texture holding every glyph drawn so far (white, the glyph's coverage in alpha), at
+// One texture holding every glyph drawn so far (Alpha8: the glyph's coverage), at
 // the pixel sizes they were drawn at, so text stays sharp at any canvas scale. Glyphs are
-// packed in shelves; when the atlas is full it starts over, and the texture's version
-// tells the renderer to upload it again. Shared by the process: fonts never change.
+// packed in shelves; a new glyph's rows are all the renderer uploads again, and when the
+// atlas is full it starts over. Shared by the process: fonts never change.
 
 #include <cstdint>
 #include <map>

@@ -54,4 +54,59 @@ TEST(TextureTest, PixelsRoundTripAndEveryWriteBumpsTheVersion) {
     EXPECT_EQ(empty.Width(), 1);
 }
 
+TEST(TextureTest, AlphaMasksKeepOneByteAPixelAndReadBackWhite) {
+    engine::Texture mask(4, 2, engine::Color(0.0f), engine::TextureFormat::Alpha8);
+    EXPECT_EQ(mask.Pixels().size(), 8u);
+    mask.SetPixel(1, 1, engine::Color(1.0f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(mask.Pixels()[5], 128);
+    EXPECT_NEAR(mask.GetPixel(1, 1).a, 0.5f, 1.0f / 255.0f);
+    EXPECT_EQ(mask.GetPixel(1, 1).r, 1.0f);  // colour is not kept
+    EXPECT_EQ(mask.GetPixel(0, 0).a, 0.0f);
+    mask.Fill(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(mask.Pixels()[0], 255);
+}
+
+// What the renderer uploads again after an edit: only edited rows, unless anything else
+// changed since the version it has.
+TEST(TextureTest, RowEditsSinceAVersionAreKnownUntilSomethingElseChanges) {
+    engine::Texture texture(8, 64);
+    const uint64_t start = texture.Version();
+    texture.EditRows(10, 12);
+    texture.SetPixel(3, 40, engine::Color(1.0f));
+    const uint64_t afterTwo = texture.Version();
+    texture.EditRows(5, 7);
+    int top = -1, bottom = -1;
+    ASSERT_TRUE(texture.ChangedRowsSince(start, top, bottom));
+    EXPECT_EQ(top, 5);
+    EXPECT_EQ(bottom, 41);
+    ASSERT_TRUE(texture.ChangedRowsSince(afterTwo, top, bottom));
+    EXPECT_EQ(top, 5);
+    EXPECT_EQ(bottom, 7);
+    EXPECT_TRUE(texture.ChangedRowsSince(texture.Version(), top, bottom));
+    EXPECT_GE(top, bottom);  // nothing
+
+    struct Case {
+        const char* change;
+        void (*apply)(engine::Texture&);
+    };
+    const Case wholeChanges[] = {
+        {"EditPixels", [](engine::Texture& t) { t.EditPixels(); }},
+        {"Fill", [](engine::Texture& t) { t.Fill(engine::Color(0.0f)); }},
+        {"SetFilter", [](engine::Texture& t) { t.SetFilter(engine::TextureFilter::Point); }},
+        {"Resize", [](engine::Texture& t) { t.Resize(8, 32); }},
+        {"more row edits than are remembered",
+         [](engine::Texture& t) {
+             for (int i = 0; i < 40; ++i)
+                 t.EditRows(i, i + 1);
+         }},
+    };
+    for (const Case& c : wholeChanges) {
+        engine::Texture edited(8, 64);
+        const uint64_t before = edited.Version();
+        edited.EditRows(1, 2);
+        c.apply(edited);
+        EXPECT_FALSE(edited.ChangedRowsSince(before, top, bottom)) << c.change;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -289,6 +292,41 @@ TEST_F(RendererTest, DrawListsDrawOverTheSceneInSortOrderInsideTheirClip) {
     renderer->RemoveFrameProvider(provider);
     StepFrames(1);  // lists last one frame
     ExpectColor(ScreenPixel(5, 5), BLUE);
+}
+
+// Textures edited in place show their edits, whether a few rows or all of them were
+// uploaded again; an alpha mask draws the vertex colour with its coverage.
+TEST_F(RendererTest, EditedTexturesAndAlphaMasksShowWhatTheyHold) {
+    engine::Texture picture(4, 4, RED);
+    engine::Texture mask(4, 4, Color(0.0f), engine::TextureFormat::Alpha8);
+    mask.SetPixel(0, 3, Color(1.0f));  // the bottom-left pixel, rows being from the top
+    picture.SetFilter(engine::TextureFilter::Point);
+    mask.SetFilter(engine::TextureFilter::Point);
+    engine::DrawList2D list;
+    list.SetTexture(&picture);
+    list.AddRect({0, 0}, {WIDTH / 2.0f, HEIGHT}, Color(1.0f));
+    list.SetTexture(&mask);
+    list.AddRect({WIDTH / 2.0f, 0}, {WIDTH, HEIGHT}, Color(0.0f, 1.0f, 0.0f, 1.0f));
+    const int provider = renderer->AddFrameProvider([&](engine::Renderer& r) { r.Submit2D(list); });
+    StepFrames(1);
+    ExpectColor(ScreenPixel(5, 5), RED);
+    ExpectColor(ScreenPixel(WIDTH / 2 + 5, 5), Color(0.0f, 1.0f, 0.0f, 1.0f));
+    ExpectColor(ScreenPixel(WIDTH - 5, HEIGHT - 5), BLUE);  // no coverage
+
+    // Rows 0 and 1 (the top half) turn white in one edit, then only the top row black.
+    std::vector<uint8_t>& rows = picture.EditRows(0, 2);
+    std::fill(rows.begin(), rows.begin() + 2 * 4 * 4, uint8_t{255});
+    StepFrames(1);
+    ExpectColor(ScreenPixel(5, HEIGHT - 5), Color(1.0f));
+    ExpectColor(ScreenPixel(5, HEIGHT / 2 + 5), Color(1.0f));
+    ExpectColor(ScreenPixel(5, 5), RED);
+    for (int x = 0; x < 4; ++x)
+        picture.SetPixel(x, 0, Color(0.0f, 0.0f, 0.0f, 1.0f));
+    StepFrames(1);
+    ExpectColor(ScreenPixel(5, HEIGHT - 5), Color(0.0f, 0.0f, 0.0f, 1.0f));
+    ExpectColor(ScreenPixel(5, HEIGHT / 2 + 5), Color(1.0f));
+    ExpectColor(ScreenPixel(5, 5), RED);
+    renderer->RemoveFrameProvider(provider);
 }
 
 TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrame) {
