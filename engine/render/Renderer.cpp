@@ -245,16 +245,20 @@ bool Renderer::BeginCamera(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    const bool sky = camera.ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
     GLbitfield clear = 0;
-    if (camera.ClearFlags() == CameraClearFlags::Skybox ||
-        camera.ClearFlags() == CameraClearFlags::SolidColor) {
+    // The sky covers every pixel nothing opaque covers, so clearing the colour first would
+    // only write the whole screen once more (on a software rasteriser a good share of the
+    // frame).
+    if (!sky && (camera.ClearFlags() == CameraClearFlags::Skybox ||
+                 camera.ClearFlags() == CameraClearFlags::SolidColor)) {
         const Color& background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (camera.ClearFlags() != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
     if (clear != 0) glClear(clear);
-    return camera.ClearFlags() == CameraClearFlags::Skybox && RenderSettings::Skybox() != nullptr;
+    return sky;
 }
 
 GlProgram& Renderer::UseSurface(const CameraView& view, SurfaceVertices vertices, const SurfaceState& state) {
