@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/ContentReader.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +54,11 @@ private:
 AssetDatabase::AssetDatabase(Engine& engine, std::string contentPath)
     : _engine(engine), _contentPath(std::move(contentPath)) {
     _engine.SetSceneLoader([this](const std::string& name, Scene& scene) { LoadScene(name, scene); });
+    // Only the name is checked here; the template is built at its first Root().
+    RegisterLoader<TemplateAsset>([](AssetDatabase& assets, const std::string& name) {
+        return assets.Exists("templates", name, ".json") ? std::make_unique<TemplateAsset>(assets, name)
+                                                         : nullptr;
+    });
 }
 
 AssetDatabase::~AssetDatabase() = default;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* ALLOW_INPUT_CALL = "AllowUserInput";
 
-void RequireTemplates(const std::vector<engine::Handle<engine::GameObject>>& list, const char* field) {
+void RequireTemplates(const std::vector<engine::Handle<engine::TemplateAsset>>& list, const char* field) {
     if (list.empty()) throw engine::ContentError(std::string(field) + ": needs at least one template");
     for (const auto& entry : list) {
         if (!entry) throw engine::ContentError(std::string(field) + ": every entry must name a template");
@@ -57,7 +57,7 @@ void CharacterCore::Update() {
     if (_movement) _movement->SetEnableMovement(_allowUserInput && GameManager::LevelStarted());
 }
 
-const std::vector<engine::Handle<engine::GameObject>>& CharacterCore::ChopperBodies() const {
+const std::vector<engine::Handle<engine::TemplateAsset>>& CharacterCore::ChopperBodies() const {
     return GameSetting::General()->IsCreative() ? _chopperBodiesCreative : _chopperBodies;
 }
 
@@ -65,9 +65,9 @@ void CharacterCore::GenerateChopper() {
     const auto& bodies = ChopperBodies();
     const int index =
         GameManager::IsTutorialLevel() ? 0 : engine::Random::Range(0, static_cast<int>(bodies.size()));
-    const engine::GameObject* source = bodies.at(static_cast<size_t>(index)).Get();
+    const engine::GameObject& source = bodies.at(static_cast<size_t>(index))->Root();
     engine::GameObject* instance =
-        engine::Instantiate(*source, engine::VECTOR3_ZERO, engine::QUATERNION_IDENTITY, &GetTransform());
+        engine::Instantiate(source, engine::VECTOR3_ZERO, engine::QUATERNION_IDENTITY, &GetTransform());
     instance->GetTransform().SetLocalPosition(engine::VECTOR3_ZERO);
     _chopper.Reset(instance->GetComponentInChildren<game::Chopper>());
 

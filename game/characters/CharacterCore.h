@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/CharacterEffectRenderer.h"
 #include "game/characters/CharacterMovement.h"
@@ -38,7 +39,7 @@ public:
     bool IsDead() const { return _isDead; }
 
     // The list the chopper is drawn from: the creative one when the general settings say so.
-    const std::vector<engine::Handle<engine::GameObject>>& ChopperBodies() const;
+    const std::vector<engine::Handle<engine::TemplateAsset>>& ChopperBodies() const;
 
 private:
     void GenerateChopper();
@@ -47,8 +48,8 @@ private:
     void MoveToNextStartPos(bool isLevelCleared);
 
     engine::Handle<engine::GameObject> _cuttingMatPlane;
-    std::vector<engine::Handle<engine::GameObject>> _chopperBodies;
-    std::vector<engine::Handle<engine::GameObject>> _chopperBodiesCreative;
+    std::vector<engine::Handle<engine::TemplateAsset>> _chopperBodies;
+    std::vector<engine::Handle<engine::TemplateAsset>> _chopperBodiesCreative;
     bool _allowUserInput = false;
     bool _isDead = false;
     engine::Handle<CharacterMovement> _movement;

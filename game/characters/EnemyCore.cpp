@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-using TemplateList = std::vector<engine::Handle<engine::GameObject>>;
+using TemplateList = std::vector<engine::Handle<engine::TemplateAsset>>;
 
 void RequireTemplates(const TemplateList& list, size_t least, const char* field, const char* why) {
     size_t present = 0;
@@ -109,9 +109,9 @@ void EnemyCore::GenerateChopper(bool isBoss) {
         list = creative ? &_chopperBodiesCreative : &_chopperBodies;
         index = GameManager::IsTutorialLevel() ? 0 : engine::Random::Range(1, static_cast<int>(list->size()));
     }
-    const engine::GameObject* source = list->at(static_cast<size_t>(index)).Get();
+    const engine::GameObject& source = list->at(static_cast<size_t>(index))->Root();
     engine::GameObject* instance =
-        engine::Instantiate(*source, engine::VECTOR3_ZERO, engine::QUATERNION_IDENTITY, &GetTransform());
+        engine::Instantiate(source, engine::VECTOR3_ZERO, engine::QUATERNION_IDENTITY, &GetTransform());
     instance->GetTransform().SetLocalPosition(engine::VECTOR3_ZERO);
 
     if (engine::Transform* weapons = instance->GetTransform().Find(WEAPONS_CHILD)) {

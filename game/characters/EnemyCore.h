@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/GameObject.h"
 #include "game/characters/EnemyMovement.h"
 #include "game/chopper/Chopper.h"
@@ -45,10 +46,10 @@ public:
 private:
     void GenerateChopper(bool isBoss);
 
-    std::vector<engine::Handle<engine::GameObject>> _chopperBodies;
-    std::vector<engine::Handle<engine::GameObject>> _chopperBodiesCreative;
-    std::vector<engine::Handle<engine::GameObject>> _bossChopperBodies;
-    std::vector<engine::Handle<engine::GameObject>> _bossChopperBodiesCreative;
+    std::vector<engine::Handle<engine::TemplateAsset>> _chopperBodies;
+    std::vector<engine::Handle<engine::TemplateAsset>> _chopperBodiesCreative;
+    std::vector<engine::Handle<engine::TemplateAsset>> _bossChopperBodies;
+    std::vector<engine::Handle<engine::TemplateAsset>> _bossChopperBodiesCreative;
     engine::Handle<EnemyMovement> _movement;
     engine::Handle<game::Chopper> _chopper;
     bool _chopperGenerated = false;

@@ -39,18 +39,6 @@ AttachmentType StolenWeaponOf(const EnemyCore* enemy) {
 
 }  // namespace
 
-void BattlePhaseManager::OnValidate() {
-    const auto check = [](const std::vector<engine::Handle<engine::GameObject>>& templates,
-                          const char* field) {
-        for (size_t i = 0; i < templates.size(); ++i) {
-            if (templates[i]->GetComponent<PhaseChip>() == nullptr)
-                throw engine::ContentError(fmt::format("{}[{}]: the template has no PhaseChip", field, i));
-        }
-    };
-    check(_normalPhaseChipTemplates, "_normalPhaseChipTemplates");
-    check(_bossPhaseChipTemplates, "_bossPhaseChipTemplates");
-}
-
 void BattlePhaseManager::Awake() {
     InGameEvents::Subscribe(this);
     _buildPhaseWindow = FindTagged<BuildPhaseWindow>(TagName::BUILD_PHASE_WINDOW);
@@ -73,9 +61,15 @@ void BattlePhaseManager::Setup() {
     for (size_t i = 0; i < phases.size(); ++i) {
         const bool boss = phases[i] == BattlePhaseType::Boss;
         const auto& templates = boss ? _bossPhaseChipTemplates : _normalPhaseChipTemplates;
-        const auto& chosen =
-            templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
-        engine::GameObject* created = engine::Instantiate(*chosen);
+        const engine::TemplateAsset& asset =
+            *templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
+        const engine::GameObject& chosen = asset.Root();
+        if (chosen.GetComponent<PhaseChip>() == nullptr) {
+            throw engine::ContentError(fmt::format(
+                "{}: template '{}' has no PhaseChip on its root",
+                boss ? "_bossPhaseChipTemplates" : "_normalPhaseChipTemplates", asset.TemplateName()));
+        }
+        engine::GameObject* created = engine::Instantiate(chosen);
         created->GetTransform().SetParent(&GetTransform(), true);
         PhaseChip* chip = created->GetComponent<PhaseChip>();
         chip->SetIsBossPhase(boss);

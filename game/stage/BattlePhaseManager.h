@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/GameObject.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
@@ -31,8 +32,6 @@ public:
         Field(v, "_bossPhaseChipTemplates", _bossPhaseChipTemplates, engine::REQUIRED);
         Field(v, "_levelEndObj", _levelEndObj);
     }
-    void OnValidate() override;  // every segment template is a PhaseChip
-
     static constexpr float PHASE_START_DELAY = 0.1f;  // after a start button
     static constexpr float NEXT_PHASE_DELAY = 0.5f;   // after reaching the next start
     static constexpr float STOLEN_NOTICE_DELAY = 1.0f;
@@ -42,7 +41,8 @@ public:
     void OnTriggerEvent(GameEventType eventType) override;
 
     // Lays out the segments of the level the save data's clear count selects and builds
-    // the first enemy.
+    // the first enemy. A segment template is built when a level first draws it; one whose
+    // root is not a PhaseChip is a ContentError then.
     void Setup() override;
 
     const std::vector<engine::Handle<PhaseChip>>& PhaseChips() const { return _phaseChips; }
@@ -60,8 +60,8 @@ private:
     void EndPhase();
 
     engine::Handle<engine::Transform> _playerStartPointObj;
-    std::vector<engine::Handle<engine::GameObject>> _normalPhaseChipTemplates;
-    std::vector<engine::Handle<engine::GameObject>> _bossPhaseChipTemplates;
+    std::vector<engine::Handle<engine::TemplateAsset>> _normalPhaseChipTemplates;
+    std::vector<engine::Handle<engine::TemplateAsset>> _bossPhaseChipTemplates;
     engine::Handle<engine::Transform>
         _levelEndObj;  // the enemy territory with the finish, after the last segment
     engine::Handle<BuildPhaseWindow> _buildPhaseWindow;

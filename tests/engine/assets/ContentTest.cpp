@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/EngineTest.h"
@@ -84,6 +85,18 @@ public:
     std::vector<Handle<GameObject>> _spares;
 };
 
+// Names templates it builds only when it needs them.
+class Deferring final : public Component {
+public:
+    CHOPPER_COMPONENT(Deferring)
+    void VisitFields(FieldVisitor& v) override {
+        Field(v, "_first", _first);
+        Field(v, "_others", _others);
+    }
+    Handle<TemplateAsset> _first;
+    std::vector<Handle<TemplateAsset>> _others;
+};
+
 struct TuningRow {
     std::string _name;
     float _speed = 1.0f;
@@ -113,6 +126,7 @@ protected:
         TypeRegistry::Instance().RegisterComponent<Linker>();
         TypeRegistry::Instance().RegisterComponent<Picky>();
         TypeRegistry::Instance().RegisterComponent<Needy>();
+        TypeRegistry::Instance().RegisterComponent<Deferring>();
         TypeRegistry::Instance().RegisterRecord<TestTuning>();
     }
     AssetDatabase& Assets() { return *GetEngine().GetSystem<AssetDatabase>(); }
@@ -370,6 +384,43 @@ TEST_F(ContentLimitsTest, ASettingOutsideItsRangeIsRefusedAndOneInsideLoads) {
     EXPECT_THAT([&] { Assets().LoadTemplate("Stuck"); },
                 testing::ThrowsMessage<ContentError>(
                     HasSubstr("Burst [ParticleSystem]._duration: must be from 0.001")));
+}
+
+// A template named by a TemplateAsset field costs only its name's check at load; it is
+// built when first used, once for every copy, and a broken one is refused then by file,
+// object and field, as it would have been at load.
+TEST_F(ContentLimitsTest, ADeferredTemplateIsBuiltAtItsFirstUseAndRefusedThenWhenBroken) {
+    Write("templates/Good.json",
+          R"({"object": {"name": "Good", "components": [{"type": "Picky", "_count": 3}]}})");
+    Write("templates/Bad.json",
+          R"({"object": {"name": "Bad", "components": [{"type": "Picky", "_count": -1}]}})");
+    Write(
+        "templates/Holder.json",
+        R"({"object": {"name": "Holder", "components": [{"type": "Deferring", "_first": {"resource": "Good"},
+              "_others": [{"resource": "Bad"}]}]}})");
+    Write(
+        "templates/Dangling.json",
+        R"({"object": {"name": "Dangling", "components": [{"type": "Deferring", "_first": {"resource": "Gone"}}]}})");
+
+    GameObject& holder = Assets().LoadTemplate("Holder");
+    const Deferring& deferring = *holder.GetComponent<Deferring>();
+    ASSERT_TRUE(deferring._first && deferring._others.size() == 1 && deferring._others[0]);
+    EXPECT_FALSE(deferring._first->IsBuilt());
+    EXPECT_FALSE(deferring._others[0]->IsBuilt()) << "a broken template passes the load unread";
+
+    const GameObject* copy = Instantiate(holder);
+    EXPECT_EQ(copy->GetComponent<Deferring>()->_first.Get(), deferring._first.Get())
+        << "copies share the asset";
+    EXPECT_EQ(deferring._first->Root().GetComponent<Picky>()->_count, 3);
+    EXPECT_EQ(&deferring._first->Root(), &Assets().LoadTemplate("Good")) << "one tree, however it is reached";
+
+    EXPECT_THAT(
+        [&] { deferring._others[0]->Root(); },
+        testing::ThrowsMessage<ContentError>(testing::AllOf(
+            HasSubstr("template 'Bad'"), HasSubstr("Bad.json: Bad [Picky]._count: must not be negative"))));
+    EXPECT_THAT([&] { Assets().LoadTemplate("Dangling"); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(
+                    HasSubstr("Dangling.json: Dangling [Deferring]._first"), HasSubstr("'Gone'"))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameTypes.h"
 #include "game/chopper/FieldSetter.h"
@@ -50,15 +51,17 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("Stage");
         object->SetActive(false);
         auto* manager = object->AddComponent<BattlePhaseManager>();
-        auto& db = engine::Resources::Database();
         using Templates = std::vector<engine::Object*>;
         chopper_test::SetReference(*manager, "_playerStartPointObj", _start);
         chopper_test::SetReference(*manager, "_levelEndObj", _levelEnd);
+        const auto segment = [](const char* name) {
+            return engine::Resources::Load<engine::TemplateAsset>(name);
+        };
         chopper_test::SetField<Templates>(
             *manager, "_normalPhaseChipTemplates",
-            {&db.LoadTemplate("Stage/Segments/Normal1"), &db.LoadTemplate("Stage/Segments/Normal2")});
+            {segment("Stage/Segments/Normal1"), segment("Stage/Segments/Normal2")});
         chopper_test::SetField<Templates>(*manager, "_bossPhaseChipTemplates",
-                                          {&db.LoadTemplate("Stage/Segments/Boss1")});
+                                          {segment("Stage/Segments/Boss1")});
         object->SetActive(true);
         manager->Setup();
         return *manager;
