@@ -234,9 +234,11 @@ WINDOWS = [("BuildPhaseWindow", "_buildPhaseWindow"), ("PlayingWindow", "_playin
            ("TemplateResultWindow", None), ("TemplateFailedWindow", None),
            ("SettingWindow", "_settingWindow"),
            ("SkinShopWindow", "_skinShopWindow"),  # tools/generate_skin_content.py writes it
-           ("Debug/DebugButtonWindow", "_debugButtonWindow"), ("Debug/DebugWindow", "_debugWindow")]
+           ("Debug/DebugButtonWindow", "_debugButtonWindow")]
 MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_skinShopWindow", "_resultWindow",
-                  "_failedWindow", "_debugButtonWindow", "_debugWindow"]
+                  "_failedWindow", "_debugButtonWindow"]
+# The testers' window: the manager builds it, last under the root, when it is first shown.
+DEBUG_WINDOW = "Debug/DebugWindow"
 
 
 def window_name(name):
@@ -253,6 +255,7 @@ def ui_root():
     manager = {"type": "UIManager"}
     for field in MANAGER_FIELDS:
         manager[field] = ref(named[field])
+    manager["_debugWindowTemplate"] = res(DEBUG_WINDOW)
     return obj("UI", rect(size=(1080, 2340)),
                {"type": "CanvasScaler", "_uiScaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 2340],
                 "_screenMatchMode": "Expand"},

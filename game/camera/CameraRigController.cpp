@@ -92,6 +92,7 @@ void CameraRigController::OnTriggerEvent(GameEventType eventType) {
                     _player->GetTransform(), 1.0f,
                     static_cast<float>(_player->Chopper()->CameraTargetGroupRadius()));
             }
+            _camerasSetUp = true;
             InGameEvents::Trigger(GameEventType::SuccessCameraInit);
             break;
         }

@@ -41,6 +41,8 @@ public:
     engine::VirtualCamera* PlayerCam() const { return _playerCam.Get(); }
     engine::VirtualCamera* EnemyCam() const { return _enemyCam.Get(); }
     engine::ImpulseSource* ImpulseSource() const { return _impulseSource.Get(); }
+    // True once the player's chopper has been framed (SuccessCameraInit was raised).
+    bool HasSetUpCameras() const { return _camerasSetUp; }
 
 private:
     engine::Handle<engine::CameraBrain> _brain;
@@ -59,6 +61,7 @@ private:
 
     engine::Handle<engine::VirtualCamera> _buildPhaseCam;
     engine::Handle<engine::VirtualCamera> _battleCam;
+    bool _camerasSetUp = false;
     engine::Handle<engine::VirtualCamera> _playerCam;
     engine::Handle<engine::VirtualCamera> _enemyCam;
     engine::Handle<engine::ImpulseSource> _impulseSource;

@@ -41,12 +41,22 @@ void DebugCameraView::Awake() {
     InGameEvents::Subscribe(this);
 }
 
+// The testers' window is built when first shown, usually long after the rig set up.
+void DebugCameraView::Start() {
+    const auto* rig = engine::FindObjectOfType<CameraRigController>();
+    if (!_defaultsTaken && rig != nullptr && rig->HasSetUpCameras()) TakeDefaults();
+}
+
 void DebugCameraView::OnDestroy() {
     InGameEvents::Dispose(this);
 }
 
 void DebugCameraView::OnTriggerEvent(GameEventType eventType) {
-    if (eventType != GameEventType::SuccessCameraInit) return;
+    if (eventType == GameEventType::SuccessCameraInit) TakeDefaults();
+}
+
+void DebugCameraView::TakeDefaults() {
+    _defaultsTaken = true;
     if (!_playingCam || !_playingCamImpulseSource) {
         if (const auto* rig = engine::FindObjectOfType<CameraRigController>()) {
             if (!_playingCam) _playingCam = rig->BattleCam();

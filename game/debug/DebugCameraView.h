@@ -2,7 +2,8 @@
 // The debug window's camera page: the playing camera's local X and Y angle, its follow
 // damping along X, Y and Z, its field of view, and camera shake. The defaults are taken
 // from the playing camera each time the camera rig has set it up (before that, the
-// authored ones hold). A page given no camera uses the rig's battle camera and shake.
+// authored ones hold; a page built after that takes them at its Start). A page given no
+// camera uses the rig's battle camera and shake.
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
@@ -33,6 +34,7 @@ public:
     static float DebugSettings::*const FIELDS[VALUE_COUNT];
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnTriggerEvent(DebugEventType eventType) override;
     void OnTriggerEvent(GameEventType eventType) override;  // SuccessCameraInit: the defaults
@@ -54,6 +56,7 @@ public:
     engine::VirtualCamera* PlayingCam() const { return _playingCam.Get(); }
 
 private:
+    void TakeDefaults();
     void Apply(Value value, float v);
     void ResetSlider(Value value);
 
@@ -64,6 +67,7 @@ private:
     engine::Handle<engine::VirtualCamera> _playingCam;  // its own follow damping is the framing's
     bool _defaultEnableShake = true;
     float _defaults[VALUE_COUNT] = {10.0f, 0.0f, 0.6f, 0.6f, 0.6f, 45.0f};
+    bool _defaultsTaken = false;
 };
 
 }  // namespace game

@@ -42,6 +42,22 @@ void UIManager::Awake() {
         SetWindowVisible(type, false, 0.0f, 0.0f);
 }
 
+void UIManager::Start() {
+    if (_debugWindowShown) BuildDebugWindow();
+}
+
+void UIManager::BuildDebugWindow() {
+    if (_debugWindow || !_debugWindowTemplate) return;
+    engine::GameObject* window = engine::Instantiate(_debugWindowTemplate->Root(), &GetTransform());
+    _debugWindow.Reset(&window->GetTransform());
+    CheckWindow(_debugWindow.Get(), *this);
+    SetWindowVisible(WindowType::DebugMenu, false, 0.0f, 0.0f);
+}
+
+void UIManager::Reset() {
+    _debugWindowShown = false;
+}
+
 void UIManager::OnDestroy() {
     InGameEvents::Dispose(this);
 }
@@ -72,6 +88,10 @@ engine::Component* UIManager::WindowOf(WindowType windowType) const {
 // A scene may leave out a window it does not have (a level built without the debug
 // tools): calls naming it do nothing.
 void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
+    if (windowType == WindowType::DebugMenu && isVisible) {
+        BuildDebugWindow();
+        _debugWindowShown = true;
+    }
     engine::Component* window = WindowOf(windowType);
     if (window == nullptr) return;
     engine::GameObject& object = window->GetGameObject();

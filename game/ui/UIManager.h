@@ -5,7 +5,13 @@
 // canvas group; input is switched at the call, and a window with an IWindowLifecycle
 // component is told when the fade begins and ends (its canvas is switched with it).
 // Which windows are visible lives in their canvas groups and canvases, not here.
+//
+// The testers' window is the heaviest template of the interface and most runs never open
+// it, so the manager may be given its template (_debugWindowTemplate) instead of the built
+// window: it builds it as its last child the first time it is shown, and once shown in
+// this run, with every new scene (what a tester chose there must reach the reloaded level).
 
+#include "engine/assets/TemplateAsset.h"
 #include "engine/core/Component.h"
 #include "game/core/EventTypes.h"
 #include "game/core/IEventSubscribable.h"
@@ -27,6 +33,7 @@ public:
         Field(v, "_failedWindow", _failedWindow);
         Field(v, "_debugButtonWindow", _debugButtonWindow);
         Field(v, "_debugWindow", _debugWindow);
+        Field(v, "_debugWindowTemplate", _debugWindowTemplate);
     }
 
     static constexpr float REBUILD_SHOW_DELAY = 0.5f;
@@ -35,6 +42,7 @@ public:
     static constexpr float END_WINDOW_FADE = 0.3f;
 
     void Awake() override;  // subscribes; checks the references; hides every window
+    void Start() override;  // builds the testers' window when it was shown before in this run
     void OnDestroy() override;
 
     // Fades a window in or out over `duration` after `delay`; returns at once. The
@@ -44,8 +52,11 @@ public:
     void OnTriggerEvent(GameEventType eventType) override;
     void OnTriggerEvent(SystemEventType eventType) override;
 
+    static void Reset();  // process reset only
+
 private:
     engine::Component* WindowOf(WindowType windowType) const;
+    void BuildDebugWindow();
     engine::Routine OnLevelCompleted();
     engine::Routine OnLevelFailed();
 
@@ -58,6 +69,9 @@ private:
     engine::Handle<engine::Component> _failedWindow;
     engine::Handle<engine::Component> _debugButtonWindow;
     engine::Handle<engine::Component> _debugWindow;
+    engine::Handle<engine::TemplateAsset> _debugWindowTemplate;
+
+    inline static bool _debugWindowShown = false;
 };
 
 }  // namespace game

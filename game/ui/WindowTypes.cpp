@@ -1,5 +1,6 @@
 #include "game/ui/WindowTypes.h"
 
+#include "engine/core/ProcessHooks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiCall.h"
 #include "game/ui/AppVersionText.h"
@@ -63,6 +64,7 @@ void RegisterEndWindowTypes(engine::TypeRegistry& registry) {
 
 void RegisterWindowTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<UIManager>();
+    engine::AddProcessResetHook(&UIManager::Reset);
     registry.RegisterComponent<BuildPhaseWindow>();
     registry.RegisterComponent<AttachmentButton>();
     registry.RegisterComponent<PlayingWindowHandler>();

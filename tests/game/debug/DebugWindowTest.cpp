@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -84,6 +85,27 @@ protected:
         return *engine::FindObjectOfType<CameraRigController>()->BattleCam();
     }
 };
+
+// Most runs never open the window, so it is built when first shown, as the UI root's last
+// child (drawn over the rest, as before); then with every reload, to apply what was chosen.
+TEST_F(DebugWindowTest, TheWindowIsBuiltWhenFirstShownAndThenWithEveryReload) {
+    const auto built = [] {
+        const engine::GameObject* ui = engine::GameObject::Find("UI");
+        return ui != nullptr && ui->GetTransform().Find("DebugWindow") != nullptr;
+    };
+    Launch();
+    EXPECT_FALSE(built());
+    engine::FindObjectOfType<UIManager>()->SetWindowVisible(WindowType::DebugMenu, false, 0.0f, 0.0f);
+    EXPECT_FALSE(built()) << "hiding it needs no window";
+    Open();
+    ASSERT_TRUE(built());
+    const auto& children = engine::GameObject::Find("UI")->GetTransform().Children();
+    EXPECT_EQ(children.back()->GetGameObject().Name(), "DebugWindow");
+    EXPECT_FLOAT_EQ(Get<engine::CanvasGroup>("UI/DebugWindow").Alpha(), 1.0f);
+    Reload();
+    EXPECT_TRUE(built());
+    EXPECT_FLOAT_EQ(Get<engine::CanvasGroup>("UI/DebugWindow").Alpha(), 0.0f) << "built hidden";
+}
 
 TEST_F(DebugWindowTest, TheFirstOpeningStoresOneDefaultPresetFromThePagesDefaults) {
     Launch();
