@@ -212,7 +212,12 @@ void GameRun::ForwardEvent(const SDL_Event& event) {
 
 void GameRun::Loop() {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
+    // The first frame goes at once, as if one frame time had passed since the last: the
+    // cap spaces frames out and has nothing to wait for before the first.
+    const int startRate = engine::Application::TargetFrameRate();
+    Clock::time_point last =
+        Clock::now() - std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(startRate > 0 ? 1.0 / startRate : 0.0));
     size_t nextShot = 0;
     const std::vector<int64_t>& shots = _options.screenshotFrames;
     while (!_engine->QuitRequested()) {

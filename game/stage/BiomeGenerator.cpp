@@ -32,12 +32,23 @@ void BiomeGenerator::ApplyBiome(const BiomeInfo& info) {
     _currentBiome = info;
     engine::RenderSettings::SetFogColor(info.FogColor());
     engine::RenderSettings::SetSkybox(info.SkyBoxMat());
-    if (_environments) {
-        const int active = static_cast<int>(info.Biome());
+    if (_environments) ShowEnvironmentSet(static_cast<int>(info.Biome()));
+    InGameEvents::Trigger(GameEventType::BiomeChanged);
+}
+
+void BiomeGenerator::ShowEnvironmentSet(int active) {
+    if (_environmentSets.empty()) {
         for (int k = 0; k < _environments->ChildCount(); ++k)
             _environments->GetChild(k)->GetGameObject().SetActive(k == active);
+        return;
     }
-    InGameEvents::Trigger(GameEventType::BiomeChanged);
+    _builtSets.resize(_environmentSets.size());
+    for (size_t k = 0; k < _builtSets.size(); ++k) {
+        if (_builtSets[k]) _builtSets[k]->SetActive(static_cast<int>(k) == active);
+    }
+    const auto index = static_cast<size_t>(active);
+    if (index >= _environmentSets.size() || _builtSets[index] || !_environmentSets[index]) return;
+    _builtSets[index].Reset(engine::Instantiate(_environmentSets[index]->Root(), _environments.Get()));
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "game/chopper/FieldSetter.h"
 #include "game/core/InGameEvents.h"
@@ -84,6 +86,40 @@ TEST_F(BiomeGeneratorTest, WithoutAFixedBiomeEachLoadDrawsAnyOfTheFourAlike) {
         EXPECT_GT(count, LOADS / 4 - 70);
         EXPECT_LT(count, LOADS / 4 + 70);
     }
+}
+
+// The main scene names its environment sets as templates: only the biomes shown are built,
+// each once, under Environments, and the one shown is the only one on.
+class BiomeSetsTest : public BiomeGeneratorTest {
+protected:
+    void ConfigureEngine(engine::EngineOptions& options) override {
+        options.contentPath = std::string(CHOPPER_TEST_CONTENT_DIR) + "/../../content";
+    }
+};
+
+TEST_F(BiomeSetsTest, OnlyTheSetsOfBiomesShownAreBuiltEachOnce) {
+    engine::GameObject* environments = engine::GameObject::Create("Environments");
+    engine::GameObject* object = engine::GameObject::Create("Biome");
+    object->SetActive(false);
+    auto* generator = object->AddComponent<BiomeGenerator>();
+    chopper_test::SetReference(*generator, "_environments", &environments->GetTransform());
+    std::vector<engine::Object*> sets;
+    for (const char* biome : {"DefaultArena", "ForestArena", "EveningArena", "FactoryArena"})
+        sets.push_back(engine::Resources::Load<engine::TemplateAsset>(std::string("Stage/Biomes/") + biome));
+    ASSERT_TRUE(chopper_test::SetField(*generator, "_environmentSets", sets));
+    object->SetActive(true);
+    _environments = &environments->GetTransform();
+    ASSERT_EQ(_environments->ChildCount(), 1) << "the default biome's set, at once";
+    EXPECT_EQ(_environments->GetChild(0)->GetGameObject().Name(), "DefaultArena");
+
+    const auto& biomes = *GameSetting::Biome();
+    for (const Biome shown : {Biome::EveningArena, Biome::DefaultArena, Biome::EveningArena}) {
+        generator->ApplyBiome(biomes.GetInfo(shown));
+        ASSERT_EQ(_environments->ChildCount(), 2) << "built once, then shown again";
+        const std::string name(engine::EnumNames<Biome>::Get()[static_cast<size_t>(shown)]);
+        EXPECT_EQ(_environments->GetChild(ActiveChild())->GetGameObject().Name(), name);
+    }
+    EXPECT_FALSE(static_cast<engine::TemplateAsset*>(sets[1])->IsBuilt()) << "never shown, never read";
 }
 
 }  // namespace
