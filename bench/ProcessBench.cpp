@@ -3,7 +3,9 @@
 // - a headless start without drawing, to the first frame of the main scene (target: under
 //   20 ms);
 // - a windowed start to the main scene's first drawn frame, when a display is there
-//   (target: at most 200 ms; without a display the benchmark says so and skips);
+//   (target: at most 200 ms; without a display the benchmark says so and skips), with the
+//   GL driver's shader cache warm as on every launch but the first, and without it, as on
+//   the first launch after an install or a driver update;
 // - the designers' sandbox fight without drawing, as game seconds per wall-clock second of
 //   the whole process (target: at least 150);
 // - launch to the first frame of the build phase that takes touches: the frame after the
@@ -38,20 +40,27 @@ const std::string REPORT = DATA_DIR + "/report.json";
 
 // Runs the game with these arguments; returns the wall-clock seconds, or a negative value
 // when it could not start or did not exit 0. `peakBytes` gets the process's peak resident
-// memory.
-double RunGame(std::vector<std::string> arguments, double* peakBytes = nullptr) {
+// memory; `environment` adds variables ("NAME=value") to this process's own.
+double RunGame(std::vector<std::string> arguments, double* peakBytes = nullptr,
+               const std::vector<std::string>& environment = {}) {
     arguments.insert(arguments.begin(), {CHOPPER_APP_PATH, "--data-dir", DATA_DIR});
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        envp.push_back(*variable);
+    for (const std::string& variable : environment)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1.0;
     int status = 0;
@@ -73,11 +82,12 @@ double ReportedGameSeconds() {
     return at == std::string::npos ? 0.0 : std::atof(report.c_str() + at + 14);
 }
 
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments, double targetSeconds) {
-    RunGame(arguments);  // warm the file cache and the shader cache
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments, double targetSeconds,
+              const std::vector<std::string>& environment = {}) {
+    RunGame(arguments, nullptr, environment);  // warm the file cache and the shader cache
     double total = 0.0;
     for (auto _ : state) {
-        const double seconds = RunGame(arguments);
+        const double seconds = RunGame(arguments, nullptr, environment);
         if (seconds < 0.0) {
             state.SkipWithError("the game did not run to its end");
             return;
@@ -103,6 +113,19 @@ void BM_StartWindowedFirstFrame(benchmark::State& state) {
     TimeRuns(state, {"--frames", "2", "--window", "540x1170"}, 0.200);
 }
 BENCHMARK(BM_StartWindowedFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Mesa compiles every shader again without its cache, as on a first launch.
+void BM_StartWindowedFirstFrameColdShaderCache(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no display (run it under Xvfb with DISPLAY set)");
+        return;
+    }
+    TimeRuns(state, {"--frames", "2", "--window", "540x1170"}, 0.200, {"MESA_SHADER_CACHE_DISABLE=true"});
+}
+BENCHMARK(BM_StartWindowedFirstFrameColdShaderCache)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_ChopperSandboxFightWholeProcess(benchmark::State& state) {
     double gameSeconds = 0.0;
