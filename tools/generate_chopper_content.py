@@ -359,8 +359,11 @@ def choppers():
     # The row under the cockpit is full, so no shot slips under the side blocks into it.
     cross = [(-SIDE, 0), (-SIDE - SPACING, 0), (SIDE, 0), (SIDE + SPACING, 0)] + row(BELOW, [-1, 0, 1]) + \
         row(BELOW - SPACING, [0])
+    # Its upward gun rides the block behind the cockpit and fires a little faster, for a
+    # chopper that passes over to drop on the cockpit: on the tail's tip it hit almost nothing.
     chopper("Enemy1", cross, enemy=True, radius=4,
-            weapons=[("BasicGun", 1, "left"), ("GatlingGun", 4, "left"), ("Saw", 1, "topLeft"), ("UpwardGun", 3, "up")])
+            weapons=[("BasicGun", 1, "left"), ("GatlingGun", 4, "left"), ("Saw", 1, "topLeft"),
+                     ("UpwardGun", 2, "up", {"_fireInterval": 1.0})])
     wing = [(-SIDE, 0), (SIDE, 0)] + row(BELOW, [-3, -2, -1, 0, 1, 2, 3])
     chopper("Enemy2", wing, enemy=True,
             weapons=[("Saw", 2, "left"), ("BasicGun", 0, "left"), ("DownwardGun", 4, "down"),
