@@ -1,6 +1,9 @@
 #include "game/camera/CameraRigController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "game/core/InGameEvents.h"
 #include "game/core/TagName.h"
 #include "game/settings/GameSetting.h"
@@ -19,6 +22,19 @@ void AimAt(engine::VirtualCamera* cam, const Chopper* chopper) {
     engine::Transform& cockpit = chopper->Cockpit()->GetTransform();
     cam->SetFollow(&cockpit);
     cam->SetLookAt(&cockpit);
+}
+
+// The follow view keeps its authored direction but stands back far enough for the
+// chopper's framing circle to fit the screen's narrow side, as the group views do: up close
+// a wide chopper's wing left the screen on the flight into the next phase and the rebuild.
+void FitFollowDistance(engine::VirtualCamera& cam, const engine::Vector3& authoredOffset, float radius) {
+    const float authored = glm::length(authoredOffset);
+    if (authored <= 0.0f || engine::Screen::Height() <= 0) return;
+    const float aspect =
+        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    const float needed = engine::VirtualCamera::FramingDistance(
+        radius, CameraRigController::FOLLOW_FRAMING_SHARE, cam.FieldOfView(), aspect);
+    cam.SetFollowOffset(authoredOffset * std::max(1.0f, needed / authored));
 }
 
 }  // namespace
@@ -52,6 +68,7 @@ void CameraRigController::Awake() {
     _battleCam = creative ? _battleCamCreative : _battleCamProd;
     _playerCam = creative ? _playerCamCreative : _playerCamProd;
     _enemyCam = creative ? _enemyCamCreative : _enemyCamProd;
+    if (_playerCam) _playerCamAuthoredOffset = _playerCam->FollowOffset();
     _impulseSource.Reset(GetGameObject().GetComponent<engine::ImpulseSource>());
     SetActiveCamera(_buildPhaseCam.Get(), 0.0f);
 }
@@ -87,6 +104,9 @@ void CameraRigController::OnTriggerEvent(GameEventType eventType) {
             _player.Reset(player != nullptr ? player->GetComponent<CharacterCore>() : nullptr);
             if (!_player || _player->Chopper() == nullptr) break;
             AimAt(_playerCam.Get(), _player->Chopper());
+            if (_playerCam)
+                FitFollowDistance(*_playerCam, _playerCamAuthoredOffset,
+                                  static_cast<float>(_player->Chopper()->CameraTargetGroupRadius()));
             if (_buildPhaseCamTargetGroup) {
                 _buildPhaseCamTargetGroup->AddMember(
                     _player->GetTransform(), 1.0f,

@@ -24,6 +24,8 @@ public:
     static constexpr float REBUILD_BLEND_SECONDS = 0.3f;
     static constexpr float BATTLE_BLEND_SECONDS = 0.5f;
     static constexpr float PHASE_END_BLEND_SECONDS = 1.7f;
+    static constexpr float FOLLOW_FRAMING_SHARE =
+        0.9f;  // of the narrow side the player's view gives its chopper
 
     void VisitFields(engine::FieldVisitor& v) override;
     // Subscribes, shows the selected set's cameras only, and cuts to the build view.
@@ -67,6 +69,7 @@ private:
     engine::Handle<engine::ImpulseSource> _impulseSource;
     engine::Handle<CharacterCore> _player;
     engine::Handle<EnemyCore> _enemy;
+    engine::Vector3 _playerCamAuthoredOffset{0.0f};
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/Collider.h"
 #include "game/camera/CameraRigController.h"
+#include "game/chopper/FieldSetter.h"
 #include "game/core/InGameEvents.h"
 #include "game/settings/GameSetting.h"
 #include "support/game/CombatantFixture.h"
@@ -109,6 +110,45 @@ TEST_F(CameraRigTest, TheLiveCameraFollowsTheLevelsCourse) {
 
     InGameEvents::Trigger(GameEventType::ChopperGenerated);
     EXPECT_EQ(Group("BuildGroup").MemberCount(), 2) << "the build group is never emptied";
+}
+
+// Between phases the player's view shows the chopper's whole framing circle: it keeps its
+// authored offset for a small chopper and stands back along it for a wide one.
+TEST_F(CameraRigTest, ThePlayersViewStandsBackUntilTheChoppersFramingCircleFits) {
+    for (const int radius : {1, 8}) {
+        SCOPED_TRACE(radius);
+        LoadArena();
+        game::Chopper& chopper = *Player().Chopper();
+        ASSERT_TRUE(chopper_test::SetField(chopper, "_cameraTargetGroupRadius", radius));
+        VirtualCamera& cam = *_rig->PlayerCam();
+        const Vector3 authored = Resources::Load<GameObject>("Camera/TestRig")
+                                     ->GetTransform()
+                                     .Find("Prod/PlayerCam")
+                                     ->GetGameObject()
+                                     .GetComponent<VirtualCamera>()
+                                     ->FollowOffset();
+        InGameEvents::Trigger(GameEventType::ChopperGenerated);
+        InGameEvents::Trigger(GameEventType::PhaseEnded);
+        StepSeconds(4.0f);
+
+        const Transform& eye = cam.GetTransform();
+        const Vector3 cockpit = chopper.Cockpit()->GetTransform().Position();
+        const float halfWidth = std::tan(glm::radians(cam.FieldOfView()) * 0.5f) * 540.0f / 1170.0f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector3 edge =
+                glm::inverse(eye.Rotation()) *
+                (cockpit + Vector3(side * static_cast<float>(radius), 0.0f, 0.0f) - eye.Position());
+            EXPECT_LT(std::abs(edge.x) / edge.z, halfWidth) << "the circle's end on side " << side;
+        }
+        const float distance = glm::length(cam.FollowOffset());
+        if (radius == 1) {
+            EXPECT_EQ(cam.FollowOffset(), authored);
+        } else {
+            EXPECT_GT(distance, glm::length(authored));
+            EXPECT_NEAR(glm::dot(cam.FollowOffset() / distance, glm::normalize(authored)), 1.0f, 1e-5f)
+                << "from the same direction";
+        }
+    }
 }
 
 TEST_F(CameraRigTest, ThePlayersDeathFreezesTheBattleFraming) {
