@@ -159,6 +159,7 @@ void Renderer::CollectProviders() {
 
 void Renderer::OnRender() {
     const DriverAllocations driver;
+    if (_window->IsHeadless()) WaitForLastHeadlessFrame();
     _stats = {};
     CollectProviders();
     const FrameScene scene = FrameScene::Collect(Engine::Instance());
@@ -208,16 +209,20 @@ void Renderer::OnRender() {
 }
 
 // Without a swap nothing paces the driver: the software rasteriser draws behind the calls,
-// and frames never waited for pile up their buffers and textures. Keep one frame in flight,
-// as a swap chain does, so every frame is drawn before the one after next begins.
+// and frames never waited for pile up their buffers and textures. The last frame is drawn
+// while this one runs its game logic, and finished before this one starts drawing, as a
+// swap chain's back buffer would be: so the driver holds one frame's drawing at a time.
+void Renderer::WaitForLastHeadlessFrame() {
+    if (_frameFence == nullptr) return;
+    GLsync last = static_cast<GLsync>(_frameFence);
+    glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(last);
+    _frameFence = nullptr;
+}
+
 void Renderer::EndHeadlessFrame() {
-    GLsync previous = static_cast<GLsync>(_frameFence);
     _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    if (previous != nullptr) {
-        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(previous);
-    }
 }
 
 void Renderer::RenderCamera(const Camera& camera, const FrameScene& scene) {

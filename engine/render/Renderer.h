@@ -110,6 +110,7 @@ private:
     void DrawDynamic(const DynamicGeometry& geometry, unsigned primitive);
     void DrawDebugLines(const Camera& camera);
     void Draw2D();
+    void WaitForLastHeadlessFrame();
     void EndHeadlessFrame();
 
     std::unique_ptr<Window> _window;
