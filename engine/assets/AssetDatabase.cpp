@@ -169,6 +169,8 @@ Object* AssetDatabase::LoadResource(std::type_index type, const std::string& nam
         _resources[key] = std::move(resource);
         return raw;
     }
+    // Settings are asked for on every shot; a loaded one needs no look at the disk.
+    if (auto found = _records.find(name); found != _records.end()) return found->second.get();
     if (Exists("settings", name, ".json")) return &LoadRecord(name);
     if (!Exists("templates", name, ".json")) return nullptr;
     return &LoadTemplate(name);

@@ -136,6 +136,7 @@ void Engine::Frame(float unscaledDeltaTime) {
 // --- Objects -------------------------------------------------------------------------
 
 GameObject* Engine::CreateGameObject(std::string name, Scene* scene, bool constructing) {
+    detail::MarkFindableChanged();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
     GameObject* raw = object.get();
     raw->_constructing = constructing;
@@ -230,6 +231,7 @@ void Engine::Deactivate(GameObject& root) {
 
 void Engine::SetObjectActive(GameObject& object, bool active) {
     if (object._activeSelf == active) return;
+    detail::MarkFindableChanged();
     const bool wasActive = object.ActiveInHierarchy();
     object._activeSelf = active;
     if (object._constructing || object._isAsset) return;
@@ -257,6 +259,7 @@ void Engine::SetComponentEnabled(Component& component, bool enabled) {
 
 void Engine::ReparentRoot(GameObject& object, Transform* oldParent, Transform* newParent) {
     if (oldParent == newParent) return;
+    detail::MarkFindableChanged();
     Scene* scene = oldParent != nullptr ? oldParent->GetGameObject().GetScene() : object._scene;
     if (oldParent == nullptr && object._scene != nullptr) object._scene->RemoveRoot(&object);
     object._scene = nullptr;

@@ -43,6 +43,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    detail::MarkFindableChanged();
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
@@ -57,7 +58,21 @@ Component* GameObject::AddComponent(std::string_view typeName) {
     return raw;
 }
 
+namespace {
+
+uint64_t findableVersion = 0;
+
+}  // namespace
+
+uint64_t FindableVersion() {
+    return findableVersion;
+}
+
 namespace detail {
+
+void MarkFindableChanged() {
+    ++findableVersion;
+}
 
 Object* AsObject(GameObject& owner) {
     return &owner;

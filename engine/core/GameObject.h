@@ -4,6 +4,7 @@
 // takes effect at the end of the frame. This header is all a component needs of objects;
 // the engine behind the facades is in Engine.h, for systems, the app and tests.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,6 +177,15 @@ void DontDestroyOnLoad(GameObject& object);
 // Calls visitor on each root of the active scene, then of the persistent scene; stops when
 // it returns false.
 void VisitLoadedSceneRoots(const std::function<bool(GameObject&)>& visitor);
+
+// Grows whenever a find over the loaded scenes could find something it did not before: an
+// object made, a component added, an object switched on or moved to another parent. A
+// caller may remember a miss until it changes. It counts for the whole process, so a miss
+// remembered under one engine is never trusted under the next.
+uint64_t FindableVersion();
+namespace detail {
+void MarkFindableChanged();
+}  // namespace detail
 
 // Finds of components over the loaded scenes, among active objects.
 template <class T>

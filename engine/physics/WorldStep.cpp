@@ -104,8 +104,12 @@ void PhysicsWorld::Impl::WriteBack() {
             ++depth;
         writeOrder.emplace_back(depth, state.get());
     }
-    std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Stable, as the order of bodies at one depth is kept, and without the buffer a stable
+    // sort takes from the heap: a few dozen bodies, mostly in order already.
+    for (size_t i = 1; i < writeOrder.size(); ++i) {
+        for (size_t j = i; j > 0 && writeOrder[j].first < writeOrder[j - 1].first; --j)
+            std::swap(writeOrder[j], writeOrder[j - 1]);
+    }
     for (const auto& [depth, state] : writeOrder) {
         Transform& transform = state->rigidbody->GetTransform();
         const btTransform& pose = state->body->getWorldTransform();

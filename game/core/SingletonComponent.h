@@ -19,7 +19,11 @@ public:
     static T* Instance() {
         RegisterResetHook();
         if (T* registered = _instance.Get()) return registered;
+        // Scenes without one (the sandboxes) ask on every shot: a miss holds until something
+        // that could be a T appears.
+        if (_missedAt == engine::FindableVersion()) return nullptr;
         _instance.Reset(engine::FindObjectOfType<T>());
+        if (_instance.Get() == nullptr) _missedAt = engine::FindableVersion();
         return _instance.Get();
     }
 
@@ -44,13 +48,17 @@ protected:
 private:
     static void RegisterResetHook() {
         static const bool registered = [] {
-            engine::AddProcessResetHook([] { _instance.Reset(); });
+            engine::AddProcessResetHook([] {
+                _instance.Reset();
+                _missedAt = UINT64_MAX;
+            });
             return true;
         }();
         (void)registered;
     }
 
     inline static engine::Handle<T> _instance;
+    inline static uint64_t _missedAt = UINT64_MAX;  // FindableVersion() of the last miss
 };
 
 }  // namespace game

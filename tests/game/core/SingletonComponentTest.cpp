@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/core/SingletonComponent.h"
 #include "support/EngineTest.h"
 
@@ -23,6 +24,14 @@ public:
 class Other final : public SingletonComponent<Other> {
 public:
     CHOPPER_COMPONENT(Other)
+};
+
+// Asks for the singleton in its Awake, before the singleton's own Awake on the same object.
+class EarlyAsker final : public engine::Component {
+public:
+    CHOPPER_COMPONENT(EarlyAsker)
+    void Awake() override { found = Other::Instance(); }
+    Other* found = nullptr;
 };
 
 using SingletonComponentTest = EngineTest;
@@ -62,6 +71,21 @@ TEST_F(SingletonComponentTest, InstanceFindsAnUnregisteredOneAndClearsOnDestroy)
     engine::Destroy(object);
     StepFrames(1);
     EXPECT_EQ(Other::Instance(), nullptr);
+}
+
+TEST_F(SingletonComponentTest, AMissIsForgottenOnceOneCouldBeFound) {
+    engine::TypeRegistry::Instance().RegisterComponent<EarlyAsker>();
+    engine::TypeRegistry::Instance().RegisterComponent<Other>();
+    engine::GameObject* source = engine::GameObject::Create("Source");
+    source->SetActive(false);
+    source->AddComponent<EarlyAsker>();
+    source->AddComponent<Other>();
+    EXPECT_EQ(Other::Instance(), nullptr);
+    engine::GameObject* copy = engine::Instantiate(*source);
+    EXPECT_EQ(Other::Instance(), nullptr) << "the copy is off too";
+    copy->SetActive(true);
+    EXPECT_EQ(copy->GetComponent<EarlyAsker>()->found, copy->GetComponent<Other>())
+        << "switched on, the copy's singleton is found before it registers itself";
 }
 
 }  // namespace
