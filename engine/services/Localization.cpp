@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/ContentReader.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,11 +23,7 @@ nlohmann::json ReadJson(const std::string& path) {
     if (!in) throw ContentError(path + ": missing");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ContentError(fmt::format("{}: not valid JSON: {}", path, error.what()));
-    }
+    return ContentReader::Parse(text.str(), path);  // a number overflowing names the file too
 }
 
 }  // namespace
