@@ -27,6 +27,17 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\nleak:libgallium\nleak:_dri.so\n";
 }
+
+// The GL driver's libraries are loaded at run time, so their thread-locals live in blocks
+// glibc allocates on first use, here from the sanitizer's heap. This toolchain's leak check
+// takes such a block that starts 16 bytes into a page for an old glibc's layout, reads the
+// heap's own chunk header as the block's bounds, and its tracer dies scanning them (exit 1,
+// "Tracer caught signal 11") in whichever run the allocations happen to fall that way. The
+// blocks are heap chunks reached through the thread's own pointers, so the check still
+// scans them without following the driver's calls.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {
