@@ -2,14 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <set>
 
+#include "app/OptionNumbers.h"
 #include "engine/core/Application.h"
+#include "engine/core/TextValues.h"
 #include "engine/ui/SafeArea.h"
 
 namespace app {
@@ -52,11 +52,6 @@ std::string CheckOutputFile(const char* option, const std::string& path) {
 }
 
 std::string CheckOptions(const AppOptions& options, const std::string& window, const std::string& frameList) {
-    if (options.frames && *options.frames < 0) return "--frames must be 0 or more";
-    if (options.gameSeconds && !(std::isfinite(*options.gameSeconds) && *options.gameSeconds >= 0.0))
-        return "--game-seconds must be a number, 0 or more";
-    if (!(options.frameDt >= 1e-4 && options.frameDt <= 1.0 / 3.0))
-        return "--frame-dt must be between 0.0001 and 0.333";
     if (!options.report.empty()) {
         if (std::string bad = CheckOutputFile("--report", options.report); !bad.empty()) return bad;
     }
@@ -69,19 +64,17 @@ std::string CheckOptions(const AppOptions& options, const std::string& window, c
     if (!window.empty()) {
         int width = 0, height = 0;
         if (!ParseWindowSize(window, width, height))
-            return "--window must be WxH, each from 64 to 8192 (like 540x1170)";
+            return "--window " + engine::Excerpt(window, 40) +
+                   ": must be WxH, each from 64 to 8192 (like 540x1170)";
     }
     if (!frameList.empty() && !ParseFrameList(frameList))
-        return "--screenshot-frame must be frame numbers from 1, one or several separated by commas (like "
-               "10,60,120)";
+        return "--screenshot-frame " + engine::Excerpt(frameList, 40) +
+               ": must be frame numbers from 1, one or several separated by commas (like 10,60,120)";
     if (!options.screenshot.empty() && options.noRender)
         return "--screenshot needs rendering; drop --no-render";
     if (!options.safeArea.empty() && !engine::ParseSafeArea(options.safeArea))
-        return "--safe-area must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
-    if (options.quality && (*options.quality < 0 || *options.quality > 3))
-        return "--quality must be a quality level from 0 (lowest) to 3";
-    if (options.level && *options.level < 1) return "--level must be a level number from 1";
-    if (options.levels && *options.levels < 1) return "--levels must be 1 or more";
+        return "--safe-area " + engine::Excerpt(options.safeArea, 40) +
+               ": must be X,Y,W,H: four numbers, X and Y 0 or more, W and H above 0";
     if (options.autoplay && !options.inputScript.empty())
         return "--autoplay and --input-script both touch the screen; give one of them";
     if (!options.inputScript.empty() && fs::is_directory(options.inputScript))
@@ -138,10 +131,7 @@ std::string SceneList(const std::string& contentDir) {
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
-    char separator = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &separator, &h, &rest) != 3) return false;
-    if ((separator != 'x' && separator != 'X') || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    if (!engine::ParseSizeText(text, w, h) || w < 64 || h < 64 || w > 8192 || h > 8192) return false;
     width = w;
     height = h;
     return true;
@@ -153,10 +143,8 @@ std::optional<std::vector<int64_t>> ParseFrameList(const std::string& text) {
     while (start <= text.size()) {
         const size_t comma = std::min(text.find(',', start), text.size());
         const std::string item = text.substr(start, comma - start);
-        if (item.empty() || item.size() > 12 || item.find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-        const int64_t frame = std::stoll(item);
-        if (frame < 1) return std::nullopt;
+        int64_t frame = 0;
+        if (!engine::ParseWholeNumber(item, frame) || frame < 1) return std::nullopt;
         frames.push_back(frame);
         start = comma + 1;
     }
@@ -178,11 +166,14 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"chopper: arm a wobbly helicopter and fight through arena phases"};
     cli.set_version_flag("--version", std::string("chopper ") + engine::Application::Version());
     cli.add_flag("--headless", options.headless, "Run without a window");
-    cli.add_option("--frames", options.frames, "Stop after N frames");
-    cli.add_option("--game-seconds", options.gameSeconds, "Stop after S seconds of game time");
-    cli.add_option("--frame-dt", options.frameDt,
-                   "Fixed frame time of headless runs, in seconds (default 1/60)");
-    cli.add_option("--seed", options.seed, "Seed of the game's random generator");
+    OptionNumberTexts numbers;
+    cli.add_option("--frames", numbers.frames, "Stop after N frames")->type_name("INT");
+    cli.add_option("--game-seconds", numbers.gameSeconds, "Stop after S seconds of game time")
+        ->type_name("FLOAT");
+    cli.add_option("--frame-dt", numbers.frameDt,
+                   "Fixed frame time of headless runs, in seconds (default 1/60)")
+        ->type_name("FLOAT");
+    cli.add_option("--seed", numbers.seed, "Seed of the game's random generator")->type_name("UINT");
     cli.add_option("--data-dir", options.dataDir, "Where saves, analytics and logs go")
         ->default_str(DefaultDataDir());
     cli.add_option("--content", options.contentDir, "The content folder")
@@ -213,15 +204,18 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option(
         "--safe-area", options.safeArea,
         "The screen's safe area as X,Y,W,H pixels from the bottom-left (default: the whole window)");
-    cli.add_option("--quality", options.quality,
-                   "Rendering quality level from 0 (lowest) to 3, instead of the one the machine rates");
+    cli.add_option("--quality", numbers.quality,
+                   "Rendering quality level from 0 (lowest) to 3, instead of the one the machine rates")
+        ->type_name("INT");
     cli.add_flag(
         "--autoplay", options.autoplay,
         "A bot plays: drags weapons on, presses start, steers the fights, taps through the end windows");
-    cli.add_option("--level", options.level,
-                   "Start at level N (from 1): the save's picked level, with the levels before it cleared");
-    cli.add_option("--levels", options.levels,
-                   "Quit once N levels have ended (cleared or lost); the report lists each level");
+    cli.add_option("--level", numbers.level,
+                   "Start at level N (from 1): the save's picked level, with the levels before it cleared")
+        ->type_name("INT");
+    cli.add_option("--levels", numbers.levels,
+                   "Quit once N levels have ended (cleared or lost); the report lists each level")
+        ->type_name("INT");
     if (const std::string empty = FindEmptyValue(argc, argv); !empty.empty()) {
         std::cerr << "chopper: " << empty << " needs a value, not an empty one (see --help)\n";
         return ParseResult::ExitError;
@@ -238,7 +232,9 @@ ParseResult ParseOptions(int argc, char** argv, AppOptions& options) {
         std::cerr << "chopper: " << error.what() << " (see --help)\n";
         return ParseResult::ExitError;
     }
-    if (const std::string bad = CheckOptions(options, window, frameList); !bad.empty()) {
+    std::string bad = ReadOptionNumbers(numbers, options);
+    if (bad.empty()) bad = CheckOptions(options, window, frameList);
+    if (!bad.empty()) {
         std::cerr << "chopper: " << bad << " (see --help)\n";
         return ParseResult::ExitError;
     }

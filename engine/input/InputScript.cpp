@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/TextValues.h"
 
 namespace engine {
 
@@ -28,35 +29,8 @@ bool ParseAction(const std::string& word, TouchAction& action) {
 
 constexpr size_t MAX_SCRIPT_BYTES = 32u << 20;  // hours of touches; /dev/zero is refused
 constexpr size_t MAX_LINE_BYTES = 1000;
-constexpr size_t EXCERPT_CHARS = 60;
-
-// A short, printable copy of a line for a message: control and other bytes as \xNN, cut
-// with "..." past EXCERPT_CHARS.
-std::string Excerpt(const std::string& line) {
-    std::string excerpt;
-    for (size_t i = 0; i < line.size() && i < EXCERPT_CHARS; ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
-            excerpt += static_cast<char>(byte);
-        } else {
-            static const char HEX[] = "0123456789abcdef";
-            excerpt += {'\\', 'x', HEX[byte >> 4], HEX[byte & 15]};
-        }
-    }
-    if (line.size() > EXCERPT_CHARS) excerpt += "...";
-    return excerpt;
-}
-
 bool ParseNumber(const std::string& word, double& value) {
-    std::istringstream in(word);
-    in >> value;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
-}
-
-bool ParseWhole(const std::string& word, uint64_t limit, uint64_t& value) {
-    const char* end = word.data() + word.size();
-    const auto [at, error] = std::from_chars(word.data(), end, value);
-    return error == std::errc() && at == end && value <= limit;
+    return ParseRealNumber(word, value) && std::isfinite(value);
 }
 
 // A "#! name value" line; false with `what` set when a known name has a bad value.
@@ -65,10 +39,10 @@ bool ParseSetting(const std::vector<std::string>& words, InputScript& script, st
     const std::string& name = words[0];
     const std::string value = words.size() == 2 ? words[1] : "";
     if (name == "seed") {
-        uint64_t seed = 0;
+        uint32_t seed = 0;
         what = "seed must be a whole number from 0 to 4294967295";
-        if (!ParseWhole(value, UINT32_MAX, seed)) return false;
-        script.seed = static_cast<uint32_t>(seed);
+        if (!ParseWholeNumber(value, seed)) return false;
+        script.seed = seed;
     } else if (name == "frame-dt") {
         double frameDt = 0.0;
         what = "frame-dt must be a number of seconds above 0";
@@ -76,19 +50,16 @@ bool ParseSetting(const std::vector<std::string>& words, InputScript& script, st
         script.frameDt = frameDt;
     } else if (name == "screen") {
         ScreenSize size;
-        char separator = 0;
-        char rest = 0;
         what = "screen must be WxH pixels, each from 64 to 8192";
-        if (std::sscanf(value.c_str(), "%d%c%d%c", &size.width, &separator, &size.height, &rest) != 3 ||
-            separator != 'x' || size.width < 64 || size.height < 64 || size.width > 8192 ||
-            size.height > 8192)
+        if (!ParseSizeText(value, size.width, size.height) || size.width < 64 || size.height < 64 ||
+            size.width > 8192 || size.height > 8192)
             return false;
         script.screen = size;
     } else if (name == "frames") {
-        uint64_t frames = 0;
+        int64_t frames = 0;
         what = "frames must be a whole number of frames";
-        if (!ParseWhole(value, INT64_MAX, frames)) return false;
-        script.frames = static_cast<int64_t>(frames);
+        if (!ParseWholeNumber(value, frames) || frames < 0) return false;
+        script.frames = frames;
     }
     return true;
 }

@@ -51,11 +51,27 @@ TEST_F(AppTest, EmptyOrMalformedValuesAndWrongFoldersExitTwoNamingThem) {
         {{"--report", ""}, "--report needs a value"},
         {{"--input-script", ""}, "--input-script needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a value"},
-        {{"--game-seconds", "inf"}, "--game-seconds must be a number"},
-        {{"--screenshot", dataDir + "/s.png", "--screenshot-frame", "3,,9"}, "--screenshot-frame must be"},
+        {{"--game-seconds", "inf"}, "--game-seconds inf: must be a number"},
+        {{"--screenshot", dataDir + "/s.png", "--screenshot-frame", "3,,9"},
+         "--screenshot-frame 3,,9: must be"},
         {{"--input-script", dataDir}, "--input-script " + dataDir + ": is a folder"},
         {{"--content", dataDir}, "--content " + dataDir + ": not a content folder"},
         {{"--scene", "Nowhere"}, "; there are "},
+        // A number past its type's range is refused, never clamped into an endless run.
+        {{"--frames", "99999999999999999999"}, "--frames 99999999999999999999: must be"},
+        {{"--levels", "99999999999999999999"}, "--levels 99999999999999999999: must be"},
+        {{"--level", "-99999999999999999999"}, "--level -99999999999999999999: must be"},
+        {{"--game-seconds", "1e400"}, "--game-seconds 1e400: must be"},
+        {{"--frame-dt", "1e-400"}, "--frame-dt 1e-400: must be"},
+        {{"--seed", "4294967296"}, "--seed 4294967296: must be"},
+        {{"--quality", "4294967296"}, "--quality 4294967296: must be"},
+        {{"--window", "4294967360x1170"}, "--window 4294967360x1170: must be"},
+        {{"--safe-area", "0,0,1e39,10"}, "--safe-area 0,0,1e39,10: must be"},
+        {{"--screenshot", dataDir + "/s.png", "--screenshot-frame=1,99999999999999999999"},
+         "--screenshot-frame 1,99999999999999999999: must be"},
+        // Hex and octal are not numbers here, and a value is quoted short and printable.
+        {{"--frames", "0x10"}, "--frames 0x10: must be"},
+        {{"--seed", "\x01\x1b[2J" + std::string(100, '9')}, "--seed \\x01\\x1b[2J999"},
     };
     testing_support::RunOptions options;
     options.timeoutSeconds = 60.0;
@@ -67,6 +83,8 @@ TEST_F(AppTest, EmptyOrMalformedValuesAndWrongFoldersExitTwoNamingThem) {
         EXPECT_EQ(result.exitCode, 2) << c.message;
         EXPECT_THAT(result.err, HasSubstr(c.message));
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.err.find(std::string(50, '9')), std::string::npos)
+            << "not cut short: " << result.err;
     }
 }
 

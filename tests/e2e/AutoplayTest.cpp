@@ -92,13 +92,13 @@ TEST_F(AutoplayTest, BadLevelOptionsExitTwoWithOneLineNamingThem) {
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{"--level", "0"}, "--level must be a level number from 1"},
-        {{"--level", "-3"}, "--level must be a level number from 1"},
+        {{"--level", "0"}, "--level 0: must be a level number from 1"},
+        {{"--level", "-3"}, "--level -3: must be a level number from 1"},
         {{"--level", "two"}, "--level"},
         {{"--level", ""}, "--level needs a value"},
         {{"--level", "999"}, "--level 999: there is no level 999; the levels are 1 to "},
         {{"--level", "2", "--scene", "PhysicsSandbox"}, "--level 2: the first scene keeps no progress"},
-        {{"--levels", "0"}, "--levels must be 1 or more"},
+        {{"--levels", "0"}, "--levels 0: must be 1 or more"},
         {{"--levels="}, "--levels needs a value"},
         {{"--autoplay", "--input-script", "x.touches"},
          "--autoplay and --input-script both touch the screen"},
