@@ -104,18 +104,30 @@ TEST_F(QuitTest, ClosingTheWindowOrPressingEscapeQuitsWithOneSave) {
 TEST_F(QuitTest, AFailureThatEscapesTheRunStillSavesOnceAndExitsTwo) {
     const std::string content = dataDir + "/content";
     fs::copy(CHOPPER_SOURCE_CONTENT_DIR, content, fs::copy_options::recursive);
-    for (const char* broken : {R"({"objects": [ { "name": 5 } ]})", R"({"objects": [ { "name": "A", )"}) {
+    const struct {
+        const char* file;
+        const char* broken;
+    } cases[] = {
+        // A number past a double's range, in a file read outside the scene loader.
+        {"localization/English.json", R"({"_terms": {"Generic/Level": 1e400}})"},
+        {"scenes/Main.json", R"({"objects": [ { "name": 5 } ]})"},
+        {"scenes/Main.json", R"({"objects": [ { "name": "A", )"},
+    };
+    for (const auto& [file, broken] : cases) {
         fs::remove(dataDir + "/chopper.log");
-        std::ofstream(content + "/scenes/Main.json") << broken;
+        std::ofstream(content + "/" + file) << broken;
         testing_support::RunOptions options;
         options.timeoutSeconds = 60.0;
         const auto result = RunChopper(
             {"--headless", "--frames", "30", "--data-dir", dataDir, "--content", content}, options);
         EXPECT_EQ(result.exitCode, 2) << broken << "\n" << result.err;
+        EXPECT_THAT(result.err, HasSubstr(std::string(file) + ": ")) << broken;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_EQ(Count(ReadTextFile(dataDir + "/chopper.log"), SAVED), 1) << broken;
         engine::SaveStore stored(dataDir + "/" + engine::SaveStore::FILE_NAME);
         EXPECT_TRUE(stored.StoredText("SaveData").has_value()) << broken;
+        fs::copy_file(std::string(CHOPPER_SOURCE_CONTENT_DIR) + "/" + file, content + "/" + file,
+                      fs::copy_options::overwrite_existing);
     }
 }
 
