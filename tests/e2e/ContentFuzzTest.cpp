@@ -6,6 +6,7 @@
 // CHOPPER_FUZZ_MUTATIONS=N runs a longer fuzz by hand; the first mutations are the same.
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,17 +28,22 @@ namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
 constexpr unsigned SEED = 14;
-// One run loads the whole main scene (about a second of one core in this build): this
-// many fit in well under a minute on two cores.
-constexpr int MUTATIONS = 100;
+constexpr int MUTATIONS = 300;
 constexpr double TIME_LIMIT_SECONDS = 30.0;
-const char* const FRAMES = "10";
+// The main scene is built in the first frame; two more run its Start and Update.
+const char* const FRAMES = "3";
 
 // As many runs at once as this process may use cores, up to a few: the machine is shared.
 size_t Workers() {
     cpu_set_t cores;
     const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 2;
     return std::clamp<size_t>(static_cast<size_t>(count), 2, 4);
+}
+
+// The runs' content copies and data folders, in memory where the machine has a memory
+// folder: each run starts a save store, and its disk syncs would cost more than the run.
+std::string WorkFolder() {
+    return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
 }
 
 int MutationCount() {
@@ -289,7 +295,7 @@ TEST(ContentFuzzTest, BrokenContentPlaysOrIsRefusedWithOneLineNamingTheFile) {
         mutations.push_back({file, std::move(text), std::move(what)});
     }
 
-    const testing_support::TempDir root("chopper-fuzz");
+    const testing_support::TempDir root("chopper-fuzz", WorkFolder());
     std::atomic<int> refused = 0;
     const auto work = [&](size_t worker) {
         std::vector<std::string> faults;

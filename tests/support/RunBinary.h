@@ -27,7 +27,8 @@ RunResult RunChopper(const std::vector<std::string>& arguments, const RunOptions
 
 std::string ReadTextFile(const std::string& path);  // empty when it cannot be read
 
-// A fresh empty folder under the system's temp folder, removed by the caller if wanted.
-std::string MakeTempDir(const std::string& prefix);
+// A fresh empty folder under `parent` (the system's temp folder when empty), removed by the
+// caller if wanted.
+std::string MakeTempDir(const std::string& prefix, const std::string& parent = "");
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-TempDir::TempDir(const std::string& prefix) : _path(MakeTempDir(prefix)) {}
+TempDir::TempDir(const std::string& prefix, const std::string& parent) : _path(MakeTempDir(prefix, parent)) {}
 
 TempDir::~TempDir() {
     std::error_code ignored;

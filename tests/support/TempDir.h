@@ -8,7 +8,8 @@ namespace testing_support {
 
 class TempDir {
 public:
-    explicit TempDir(const std::string& prefix);
+    // Under `parent` when given, else under the system's temp folder.
+    explicit TempDir(const std::string& prefix, const std::string& parent = "");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
