@@ -3,7 +3,8 @@
 // normally (0) or refuse the content with one line naming a content file (2): never a
 // crash, a sanitizer report or a hang.
 //
-// CHOPPER_FUZZ_MUTATIONS=N runs a longer fuzz by hand; the first mutations are the same.
+// CHOPPER_FUZZ_MUTATIONS=N runs a longer fuzz by hand (shared out among the shards as the
+// 300 are); the first mutations are the same.
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <unistd.h>
@@ -29,6 +30,9 @@ using nlohmann::ordered_json;
 
 constexpr unsigned SEED = 14;
 constexpr int MUTATIONS = 300;
+// The mutations are shared out among this many tests, each well inside a test's time limit
+// on two busy cores, and free to run beside other tests.
+constexpr int SHARDS = 3;
 constexpr double TIME_LIMIT_SECONDS = 30.0;
 // The main scene is built in the first frame; two more run its Start and Update.
 const char* const FRAMES = "3";
@@ -283,16 +287,20 @@ std::string Shorten(const std::string& text) {
     return text.size() > 800 ? text.substr(0, 400) + "\n...\n" + text.substr(text.size() - 400) : text;
 }
 
-TEST(ContentFuzzTest, BrokenContentPlaysOrIsRefusedWithOneLineNamingTheFile) {
+class ContentFuzzTest : public testing::TestWithParam<int> {};
+
+TEST_P(ContentFuzzTest, BrokenContentPlaysOrIsRefusedWithOneLineNamingTheFile) {
     const std::vector<std::string> files = LaunchFiles();
     ASSERT_GT(files.size(), 50u);
     Mutator mutator(SEED);
     std::vector<Mutation> mutations;
+    std::vector<size_t> shard;  // the mutations this test runs, by their number
     for (int i = 0; i < MutationCount(); ++i) {
         const std::string& file = files[mutator.Pick(files.size())];
         auto [text, what] =
             mutator.Mutate(testing_support::ReadTextFile(CHOPPER_SOURCE_CONTENT_DIR "/" + file));
         mutations.push_back({file, std::move(text), std::move(what)});
+        if (i % SHARDS == GetParam()) shard.push_back(static_cast<size_t>(i));
     }
 
     const testing_support::TempDir root("chopper-fuzz", WorkFolder());
@@ -301,7 +309,8 @@ TEST(ContentFuzzTest, BrokenContentPlaysOrIsRefusedWithOneLineNamingTheFile) {
         std::vector<std::string> faults;
         const std::string content = root / ("content" + std::to_string(worker));
         fs::copy(CHOPPER_SOURCE_CONTENT_DIR, content, fs::copy_options::recursive);
-        for (size_t i = worker; i < mutations.size(); i += Workers()) {
+        for (size_t next = worker; next < shard.size(); next += Workers()) {
+            const size_t i = shard[next];
             const Mutation& m = mutations[i];
             const std::string target = content + "/" + m.file;
             std::ofstream(target, std::ios::binary | std::ios::trunc) << m.text;
@@ -330,9 +339,11 @@ TEST(ContentFuzzTest, BrokenContentPlaysOrIsRefusedWithOneLineNamingTheFile) {
         const std::vector<std::string> found = worker.get();
         faults.insert(faults.end(), found.begin(), found.end());
     }
-    std::cout << mutations.size() << " mutations: " << refused << " refused, "
-              << static_cast<int>(mutations.size()) - refused << " played\n";
+    std::cout << shard.size() << " mutations: " << refused << " refused, "
+              << static_cast<int>(shard.size()) - refused << " played\n";
     EXPECT_THAT(faults, testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ContentFuzzTest, testing::Range(0, SHARDS));
 
 }  // namespace
