@@ -4,15 +4,12 @@
 // gun straight away from the chopper's centre.
 #include <gmock/gmock.h>
 
-#include "engine/EngineSetup.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/GameTypes.h"
 #include "game/chopper/BasicBullet.h"
 #include "game/chopper/Chopper.h"
 #include "game/chopper/ChopperWeapon.h"
-#include "game/settings/GameSetting.h"
+#include "support/game/ShippedContentTest.h"
 
 namespace {
 
@@ -26,18 +23,9 @@ struct Face {
     Vector3 out;
 };
 
-class ShippedGunAimTest : public ::testing::TestWithParam<const char*> {
+class ShippedGunAimTest : public testing_support::ShippedContentTest,
+                          public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        ResetEngineProcessState();
-        game::RegisterGameTypes(TypeRegistry::Instance());
-        EngineOptions options;
-        options.contentPath = std::string(CHOPPER_TEST_CONTENT_DIR) + "/../../content";
-        _engine = CreateEngine(options);
-        game::GameSetting::LoadSettings();
-    }
-    void TearDown() override { _engine.reset(); }
-
     // Faces of blocks with no block and no cockpit beyond them.
     static std::vector<Face> FreeFaces(const game::Chopper& chopper) {
         std::vector<Vector3> taken{chopper.Cockpit()->GetTransform().Position()};
@@ -65,7 +53,7 @@ protected:
         weapon->GetTransform().SetPosition(face.point);
         auto* gun = weapon->GetComponent<game::ChopperWeapon>();
         gun->SetEditing(true, &carrier);
-        _engine->Frame(1.0f / 60.0f);  // it turns to face away while dragged
+        StepFrames(1);  // it turns to face away while dragged
         gun->SetEditing(false, &carrier);
         gun->StartPreviewAction();
         Vector3 direction{0.0f};
@@ -74,11 +62,9 @@ protected:
             Destroy(&bullet->GetGameObject());
         }
         Destroy(weapon);
-        _engine->Frame(1.0f / 60.0f);
+        StepFrames(1);
         return direction;
     }
-
-    std::unique_ptr<Engine> _engine;
 };
 
 TEST_P(ShippedGunAimTest, GunsOnEveryFreeFaceFireInThePlaneTheWayTheyShow) {
@@ -88,7 +74,7 @@ TEST_P(ShippedGunAimTest, GunsOnEveryFreeFaceFireInThePlaneTheWayTheyShow) {
     GameObject* instance = Instantiate(*Resources::Load<GameObject>(std::string("Choppers/") + GetParam()),
                                        &carrier->GetTransform());
     const game::Chopper& chopper = *instance->GetComponentInChildren<game::Chopper>();
-    _engine->Frame(1.0f / 60.0f);
+    StepFrames(1);
 
     const std::vector<Face> faces = FreeFaces(chopper);
     const float centreX = carrier->GetTransform().Position().x;
