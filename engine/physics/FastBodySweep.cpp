@@ -68,8 +68,11 @@ void PhysicsWorld::Impl::Sweep(ColliderState& cs, const btTransform& from, const
         btCollisionWorld::objectQuerySingle(&probe, start, end, object, object->getCollisionShape(),
                                             object->getWorldTransform(), callback, 0.0f);
     }
-    std::sort(hits.begin(), hits.end(),
-              [](const SweepHit& a, const SweepHit& b) { return a.fraction < b.fraction; });
+    // Ties go to the collider that entered the world first, so the broad phase's order of
+    // candidates never decides where a body stops.
+    std::sort(hits.begin(), hits.end(), [](const SweepHit& a, const SweepHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.other->serial < b.other->serial;
+    });
 }
 
 // Sweeps each collider of the body (solids, then triggers) along its path from where

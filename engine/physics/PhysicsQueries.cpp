@@ -1,4 +1,7 @@
 // Queries by layer mask: overlap of a sphere, and a ray to the first hit.
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 
 #include "engine/physics/Physics.h"
@@ -60,7 +63,12 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderState* found = PhysicsWorld::Impl::Resolve(result.m_collisionObject, child);
         if (found == nullptr || !InMask(found->layer, mask)) return m_closestHitFraction;
-        if (result.m_hitFraction >= m_closestHitFraction && hit != nullptr) return m_closestHitFraction;
+        // Of two hits at the same distance the collider that entered the world first wins,
+        // whatever order the objects are tested in.
+        if (hit != nullptr &&
+            (result.m_hitFraction > m_closestHitFraction ||
+             (result.m_hitFraction == m_closestHitFraction && found->serial >= hit->serial)))
+            return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         hit = found;
@@ -74,16 +82,40 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     btVector3 normal{0, 0, 0};
 };
 
+// The box of an object where it stands now, grown as Bullet grows it for contacts.
+void CurrentAabb(const btCollisionObject& object, btVector3& low, btVector3& high) {
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    low -= threshold;
+    high += threshold;
+}
+
 }  // namespace
 
+// Queries come between steps, when the broad phase still holds the boxes from before the
+// last step: bringing it up to date would cost as much as the step's own update, and a few
+// dozen objects are tested against their own boxes for less.
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int32_t layerMask) {
-    _impl->PrepareQuery();
+    _impl->Sync();
     btSphereShape probeShape(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&probeShape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
     OverlapCallback callback(layerMask);
-    _impl->world.contactTest(&probe, callback);
+    btVector3 probeLow;
+    btVector3 probeHigh;
+    probeShape.getAabb(probe.getWorldTransform(), probeLow, probeHigh);
+    const btCollisionObjectArray& objects = _impl->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+        btVector3 low;
+        btVector3 high;
+        CurrentAabb(*object, low, high);
+        if (!TestAabbAgainstAabb2(probeLow, probeHigh, low, high)) continue;
+        _impl->world.contactPairTest(&probe, object, callback);
+    }
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
     callback.hits.erase(std::unique(callback.hits.begin(), callback.hits.end()), callback.hits.end());
@@ -98,11 +130,27 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
                            int32_t layerMask, RaycastHit& hit) {
     const float length = glm::length(direction);
     if (length < 1e-12f || maxDistance <= 0.0f) return false;
-    _impl->PrepareQuery();
+    _impl->Sync();
     const float distance = std::min(maxDistance, RAYCAST_MAX_DISTANCE);
     const Vector3 end = origin + direction / length * distance;
     RayCallback callback(layerMask);
-    _impl->world.rayTest(ToBullet(origin), ToBullet(end), callback);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(end);
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    const btCollisionObjectArray& objects = _impl->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+        btVector3 low;
+        btVector3 high;
+        CurrentAabb(*object, low, high);
+        btScalar enter = callback.m_closestHitFraction;
+        btVector3 normal;
+        if (!btRayAabb(from, to, low, high, enter, normal)) continue;
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
+    }
     if (callback.hit == nullptr) return false;
     hit.collider = callback.hit->collider;
     hit.rigidbody = hit.collider->AttachedRigidbody();

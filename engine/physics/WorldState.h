@@ -54,6 +54,14 @@ struct PhysicsWorld::Impl {
         // Continuous collision is ours (SweepFastBodies): with Bullet's off, its pass for
         // predicted contacts would only integrate every body's pose once more, for nothing.
         void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+        // One group in a fixed order instead of islands (WorldSolve.cpp).
+        void calculateSimulationIslands() override;
+        void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+    private:
+        std::vector<btCollisionObject*> solveBodies;
+        std::vector<btPersistentManifold*> solveManifolds;
+        std::vector<btTypedConstraint*> solveJoints;
     };
 
     struct Side {
