@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Plays every shipped level with the autoplay bot over several seeds and reports how the
 levels hold up: a CSV of each run and a plot of the clear rate and the mean duration per
 level, for designers tuning the level rows.
