@@ -1,9 +1,12 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/TemplateAsset.h"
@@ -15,7 +18,6 @@
 namespace engine {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
@@ -74,11 +76,19 @@ bool AssetDatabase::Exists(const std::string& folder, const std::string& name,
 }
 
 std::string AssetDatabase::ReadText(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Straight from the descriptor: a file stream's set-up cost more than reading a small file.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) throw ContentError(path + ": cannot be read");
+    struct stat status {};
+    std::string text;
+    if (fstat(file, &status) == 0 && status.st_size > 0) text.reserve(static_cast<size_t>(status.st_size));
+    char buffer[16384];
+    ssize_t count = 0;
+    while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
+        text.append(buffer, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    close(file);
+    if (count < 0) throw ContentError(path + ": cannot be read");
+    return text;
 }
 
 bool AssetDatabase::SceneExists(const std::string& name) const {
@@ -91,12 +101,11 @@ void AssetDatabase::LoadScene(const std::string& name, Scene& scene) {
                            ")");
     const std::string file = PathOf("scenes", name, ".json");
     LoadingScope scope(_loading, "scene " + name);
-    const json document = ContentReader::Parse(ReadText(file), file);
-    if (!document.is_object() || !document.contains("objects")) {
-        throw ContentError(file + ": a scene file holds {\"objects\": [...]}");
-    }
+    const JsonDocument document = ContentReader::Parse(ReadText(file), file);
+    const JsonValue* objects = document.Root().Find("objects");
+    if (objects == nullptr) throw ContentError(file + ": a scene file holds {\"objects\": [...]}");
     ContentReader reader(*this, _engine, file, false);
-    reader.ReadObjects(document["objects"], &scene);
+    reader.ReadObjects(*objects, &scene);
 }
 
 GameObject& AssetDatabase::LoadTemplate(const std::string& name) {
@@ -107,16 +116,13 @@ GameObject& AssetDatabase::LoadTemplate(const std::string& name) {
     }
     const std::string file = PathOf("templates", name, ".json");
     LoadingScope scope(_loading, "template " + name);
-    const json document = ContentReader::Parse(ReadText(file), file);
-    if (!document.is_object() || !document.contains("object")) {
-        throw ContentError(file + ": a template file holds {\"object\": {...}}");
-    }
+    const JsonDocument document = ContentReader::Parse(ReadText(file), file);
+    const JsonValue* object = document.Root().Find("object");
+    if (object == nullptr) throw ContentError(file + ": a template file holds {\"object\": {...}}");
     ContentReader reader(*this, _engine, file, true);
     // On a fault the half-built tree stays in the asset scene, unreferenced, until the
     // engine goes; the fault ends the launch anyway.
-    const std::vector<GameObject*> roots =
-        reader.ReadObjects(json::array({document["object"]}), &_engine.AssetScene());
-    GameObject* root = roots.front();
+    GameObject* root = reader.ReadRoot(*object, &_engine.AssetScene());
     _engine.FinishConstruction(*root);
     _templates[name] = root;
     return *root;
@@ -136,16 +142,16 @@ Record& AssetDatabase::LoadRecord(const std::string& name) {
 }
 
 std::unique_ptr<Record> AssetDatabase::ReadRecordFile(const std::string& file, const std::string& name) {
-    const json document = ContentReader::Parse(ReadText(file), file);
-    if (!document.is_object() || !document.contains("type") || !document["type"].is_string()) {
+    const JsonDocument document = ContentReader::Parse(ReadText(file), file);
+    const JsonValue* typeValue = document.Root().Find("type");
+    if (typeValue == nullptr || !typeValue->IsText())
         throw ContentError(file + ": a record file names its \"type\"");
-    }
-    const std::string type = document["type"].get<std::string>();
+    const std::string type(typeValue->Text());
     std::unique_ptr<Record> record = TypeRegistry::Instance().CreateRecord(type);
     if (record == nullptr) throw ContentError(file + ": unknown record type '" + type + "'");
     record->SetName(name);
     ContentReader reader(*this, _engine, file, true);
-    reader.ReadRecord(document, *record);
+    reader.ReadRecord(document.Root(), *record);
     try {
         record->OnLoaded();
     } catch (const ContentError& error) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Clone.h"
@@ -16,8 +17,6 @@
 #include "engine/core/Record.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 namespace {
 
@@ -29,12 +28,12 @@ constexpr size_t MAX_OBJECTS = 5000;
 constexpr size_t MAX_OBJECT_DEPTH = 48;
 constexpr size_t MAX_COMPONENTS = 64;  // on one object
 
-std::string TypeOf(const json& value) {
-    if (value.is_array()) return "a list";
-    if (value.is_object()) return "an object";
-    if (value.is_string()) return "text";
-    if (value.is_boolean()) return "true/false";
-    if (value.is_number()) return "a number";
+std::string TypeOf(const JsonValue& value) {
+    if (value.IsList()) return "a list";
+    if (value.IsObject()) return "an object";
+    if (value.IsText()) return "text";
+    if (value.IsBoolean()) return "true/false";
+    if (value.IsNumber()) return "a number";
     return "null";
 }
 
@@ -68,14 +67,16 @@ size_t TreeSize(const GameObject& root) {
 // Where a walk of a document is, one level of it per step: the node and the entry of it the
 // walk went down into.
 struct JsonStep {
-    const json* node;
-    json::const_iterator at;
+    const JsonValue* node;
+    size_t at;
+
+    const JsonValue& Child() const { return node->IsList() ? (*node)[at] : node->Members()[at].value; }
 };
 
 // The text under `key` of an object node, or the fallback.
-std::string TextOr(const json& node, const char* key, const char* fallback) {
-    const auto found = node.is_object() ? node.find(key) : node.end();
-    return found != node.end() && found->is_string() ? found->get<std::string>() : fallback;
+std::string TextOr(const JsonValue& node, const char* key, const char* fallback) {
+    const JsonValue* found = node.Find(key);
+    return found != nullptr && found->IsText() ? std::string(found->Text()) : fallback;
 }
 
 // A walk's place as the reader names it: objects by name ("Stage/Gate"), a component by its
@@ -86,24 +87,24 @@ std::string PathOf(const std::vector<JsonStep>& steps) {
     bool objectsBelow = false;  // the list being walked holds objects, or components
     bool componentsBelow = false;
     for (const JsonStep& step : steps) {
-        if (step.node->is_array()) {
+        if (step.node->IsList()) {
             if (objectsBelow) {
-                path += (path.empty() ? "" : "/") + TextOr(*step.at, "name", "GameObject");
+                path += (path.empty() ? "" : "/") + TextOr(step.Child(), "name", "GameObject");
             } else if (componentsBelow) {
-                path += " [" + TextOr(*step.at, "type", "?") + "]";
+                path += " [" + TextOr(step.Child(), "type", "?") + "]";
             } else {
-                path += "[" + std::to_string(step.at - step.node->cbegin()) + "]";
+                path += "[" + std::to_string(step.at) + "]";
             }
             objectsBelow = componentsBelow = false;
             continue;
         }
-        const std::string& key = step.at.key();
+        const std::string_view key = step.node->Members()[step.at].key;
         objectsBelow = key == "objects" || key == "children";
         componentsBelow = key == "components";
         if (key == "object") {
-            path = TextOr(*step.at, "name", "GameObject");
+            path = TextOr(step.Child(), "name", "GameObject");
         } else if (!objectsBelow && !componentsBelow) {
-            path += (path.empty() ? "" : ".") + key;
+            path += (path.empty() ? "" : ".") + std::string(key);
         }
     }
     constexpr size_t LONGEST = 120;
@@ -113,12 +114,12 @@ std::string PathOf(const std::vector<JsonStep>& steps) {
 }
 
 // Refuses a document nested past MAX_NESTING, before any recursive walk of it, naming where.
-void CheckNesting(const json& document, const std::string& file) {
-    if (!document.is_structured()) return;
-    std::vector<JsonStep> steps = {{&document, document.cbegin()}};
+void CheckNesting(const JsonValue& document, const std::string& file) {
+    if (!document.IsStructured()) return;
+    std::vector<JsonStep> steps = {{&document, 0}};
     while (!steps.empty()) {
         JsonStep& step = steps.back();
-        if (step.at == step.node->cend()) {
+        if (step.at == step.node->Size()) {
             steps.pop_back();
             if (!steps.empty()) ++steps.back().at;
             continue;
@@ -127,43 +128,43 @@ void CheckNesting(const json& document, const std::string& file) {
             throw ContentError(
                 fmt::format("{}: {}: nested deeper than {} levels", file, PathOf(steps), MAX_NESTING));
         }
-        const json& child = *step.at;
-        if (!child.is_structured() || child.empty()) {
+        const JsonValue& child = step.Child();
+        if (!child.IsStructured() || child.Empty()) {
             ++step.at;
             continue;
         }
-        steps.push_back({&child, child.cbegin()});
+        steps.push_back({&child, 0});
     }
 }
 
 }  // namespace
 
-bool ToFloat(const json& value, float& out) {
-    const double number = value.get<double>();
+bool ToFloat(const JsonValue& value, float& out) {
+    const double number = value.Number();
     if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(number);
     return true;
 }
 
-bool ToInt32(const json& value, int32_t& out) {
-    if (value.is_number_unsigned()) {
-        if (value.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
-    } else if (!value.is_number_integer()) {
+bool ToInt32(const JsonValue& value, int32_t& out) {
+    if (value.IsUnsigned()) {
+        if (value.UnsignedInteger() > static_cast<uint64_t>(INT32_MAX)) return false;
+    } else if (!value.IsWholeNumber()) {
         return false;
     }
-    const int64_t number = value.get<int64_t>();
+    const int64_t number = value.Integer();
     if (number < INT32_MIN || number > INT32_MAX) return false;
     out = static_cast<int32_t>(number);
     return true;
 }
 
-bool ParseHexColor(const std::string& text, Color& color) {
+bool ParseHexColor(std::string_view text, Color& color) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     unsigned channels[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
-        const std::string pair = text.substr(1 + 2 * i, 2);
-        if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
-        channels[i] = static_cast<unsigned>(std::stoul(pair, nullptr, 16));
+        const std::string_view pair = text.substr(1 + 2 * i, 2);
+        if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) return false;
+        channels[i] = static_cast<unsigned>(std::stoul(std::string(pair), nullptr, 16));
     }
     color = Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
     return true;
@@ -173,26 +174,28 @@ bool ParseHexColor(const std::string& text, Color& color) {
 // element) reads the current node itself.
 class JsonFieldReader final : public FieldVisitor {
 public:
-    JsonFieldReader(ContentReader& reader, const json& node, std::string path)
+    JsonFieldReader(ContentReader& reader, const JsonValue& node, std::string path)
         : _reader(reader), _node(&node), _path(std::move(path)) {}
 
-    void CheckAllKeysKnown(const std::set<std::string>& ignored) const {
-        if (!_node->is_object()) return;
-        for (const auto& [key, value] : _node->items()) {
-            if (ignored.contains(key) || _seen.contains(key)) continue;
-            Fail(key, "is not a field of this type");
+    void CheckAllKeysKnown(std::initializer_list<std::string_view> ignored) const {
+        const std::span<const JsonValue::Member> members = _node->Members();
+        for (size_t i = 0; i < members.size(); ++i) {
+            if ((i < _seen.size() && _seen[i]) ||
+                std::find(ignored.begin(), ignored.end(), members[i].key) != ignored.end())
+                continue;
+            Fail(std::string(members[i].key), "is not a field of this type");
         }
     }
 
     void Value(const char* name, bool& value) override {
-        if (const json* v = Get(name)) {
-            if (!v->is_boolean()) Mismatch(name, "true/false", *v);
-            value = v->get<bool>();
+        if (const JsonValue* v = Get(name)) {
+            if (!v->IsBoolean()) Mismatch(name, "true/false", *v);
+            value = v->Boolean();
         }
     }
     void Value(const char* name, int32_t& value) override {
-        if (const json* v = Get(name)) {
-            if (!v->is_number_integer()) Mismatch(name, "a whole number", *v);
+        if (const JsonValue* v = Get(name)) {
+            if (!v->IsWholeNumber()) Mismatch(name, "a whole number", *v);
             int32_t number = 0;
             if (!ToInt32(*v, number)) Fail(name, "is out of range for a 32-bit number");
             CheckRange(name, number);
@@ -201,8 +204,8 @@ public:
         _range.reset();
     }
     void Value(const char* name, float& value) override {
-        if (const json* v = Get(name)) {
-            if (!v->is_number()) Mismatch(name, "a number", *v);
+        if (const JsonValue* v = Get(name)) {
+            if (!v->IsNumber()) Mismatch(name, "a number", *v);
             float number = 0.0f;
             if (!ToFloat(*v, number)) Fail(name, "is beyond the range of a 32-bit number");
             CheckRange(name, number);
@@ -211,18 +214,18 @@ public:
         _range.reset();
     }
     void Value(const char* name, std::string& value) override {
-        if (const json* v = Get(name)) {
-            if (!v->is_string()) Mismatch(name, "text", *v);
-            value = v->get<std::string>();
+        if (const JsonValue* v = Get(name)) {
+            if (!v->IsText()) Mismatch(name, "text", *v);
+            value = std::string(v->Text());
         }
     }
     void Value(const char* name, Vector2& value) override { ReadRanged(name, &value.x, 2); }
     void Value(const char* name, Vector3& value) override { ReadRanged(name, &value.x, 3); }
     void Value(const char* name, Vector4& value) override {
-        const json* v = Get(name);
+        const JsonValue* v = Get(name);
         if (v == nullptr) return;
-        if (v->is_string()) {
-            if (!ParseHexColor(v->get<std::string>(), value)) Fail(name, "is not a colour like \"#3D8BFF\"");
+        if (v->IsText()) {
+            if (!ParseHexColor(v->Text(), value)) Fail(name, "is not a colour like \"#3D8BFF\"");
             return;
         }
         Vector4 read(0.0f, 0.0f, 0.0f, 1.0f);  // [r, g, b] means opaque
@@ -230,7 +233,7 @@ public:
         value = read;
     }
     void Value(const char* name, Quaternion& value) override {
-        const json* v = Get(name);
+        const JsonValue* v = Get(name);
         if (v == nullptr) return;
         // Three numbers are Euler degrees, four a quaternion (x, y, z, w).
         float numbers[4] = {0, 0, 0, 1};
@@ -239,23 +242,23 @@ public:
                            : glm::normalize(Quaternion(numbers[3], numbers[0], numbers[1], numbers[2]));
     }
     void Enum(const char* name, EnumField& value) override {
-        const json* v = Get(name);
+        const JsonValue* v = Get(name);
         if (v == nullptr) return;
-        if (v->is_number_integer()) {
+        if (v->IsWholeNumber()) {
             int32_t number = 0;
             if (!ToInt32(*v, number) || !value.Accepts(number)) {
                 const auto& names = value.Names();
-                Fail(name, names.empty() ? fmt::format("{} is not a value of its kind", v->dump())
-                                         : fmt::format("{} is not a value of its kind (0 to {})", v->dump(),
-                                                       names.size() - 1));
+                Fail(name, names.empty() ? fmt::format("{} is not a value of its kind", v->NumberText())
+                                         : fmt::format("{} is not a value of its kind (0 to {})",
+                                                       v->NumberText(), names.size() - 1));
             }
             value.Set(number);
             return;
         }
-        if (v->is_string()) {
+        if (v->IsText()) {
             const auto& names = value.Names();
             for (size_t i = 0; i < names.size(); ++i) {
-                if (names[i] == v->get<std::string>()) {
+                if (names[i] == v->Text()) {
                     value.Set(static_cast<int32_t>(i));
                     return;
                 }
@@ -277,10 +280,10 @@ public:
     }
     void List(const char* name, ListField& value) override {
         const bool required = TakeRequired(name);
-        if (const json* v = Get(name)) {
-            if (!v->is_array()) Mismatch(name, "a list", *v);
-            value.Resize(v->size());
-            for (size_t i = 0; i < v->size(); ++i) {
+        if (const JsonValue* v = Get(name)) {
+            if (!v->IsList()) Mismatch(name, "a list", *v);
+            value.Resize(v->Size());
+            for (size_t i = 0; i < v->Size(); ++i) {
                 JsonFieldReader element(_reader, (*v)[i], ChildPath(name) + "[" + std::to_string(i) + "]");
                 element._elementsRequired = required;
                 value.VisitElement(i, element);
@@ -289,9 +292,9 @@ public:
         if (required && value.Size() == 0) Fail(name, "needs at least one entry");
     }
     void Struct(const char* name, StructField& value) override {
-        const json* v = Get(name);
+        const JsonValue* v = Get(name);
         if (v == nullptr) return;
-        if (!v->is_object()) Mismatch(name, "an object", *v);
+        if (!v->IsObject()) Mismatch(name, "an object", *v);
         JsonFieldReader inner(_reader, *v, ChildPath(name));
         value.VisitFields(inner);
         inner.CheckAllKeysKnown({});
@@ -309,71 +312,71 @@ private:
     }
 
     void ReadReference(const char* name, ReferenceField& value) {
-        const json* v = Get(name);
+        const JsonValue* v = Get(name);
         if (v == nullptr) return;
-        if (v->is_null()) {
+        if (v->IsNull()) {
             value.Set(nullptr);
             return;
         }
-        if (!v->is_object() || (v->contains("path") == v->contains("resource"))) {
+        if (!v->IsObject() || (v->Contains("path") == v->Contains("resource"))) {
             Fail(name, "must be null, {\"path\": \"...\"} or {\"resource\": \"...\"}");
         }
         Object* target = nullptr;
-        if (v->contains("path")) {
-            const json& path = (*v)["path"];
-            if (!path.is_string()) Fail(name, "has a path that is not text");
-            GameObject* object = _reader.FindByPath(path.get<std::string>());
-            if (object == nullptr) Fail(name, "refers to a missing object '" + path.get<std::string>() + "'");
+        if (const JsonValue* pathValue = v->Find("path")) {
+            if (!pathValue->IsText()) Fail(name, "has a path that is not text");
+            const std::string path(pathValue->Text());
+            GameObject* object = _reader.FindByPath(path);
+            if (object == nullptr) Fail(name, "refers to a missing object '" + path + "'");
             target = value.PickFrom(*object);
-            if (target == nullptr) {
-                Fail(name,
-                     "refers to '" + path.get<std::string>() + "', which has no " + value.TargetTypeName());
-            }
+            if (target == nullptr)
+                Fail(name, "refers to '" + path + "', which has no " + value.TargetTypeName());
         } else {
-            const json& resource = (*v)["resource"];
-            if (!resource.is_string()) Fail(name, "has a resource name that is not text");
+            const JsonValue& resourceValue = *v->Find("resource");
+            if (!resourceValue.IsText()) Fail(name, "has a resource name that is not text");
+            const std::string resource(resourceValue.Text());
             try {
-                target = _reader._assets.LoadResource(value.TargetType(), resource.get<std::string>());
+                target = _reader._assets.LoadResource(value.TargetType(), resource);
             } catch (const ContentError& error) {
                 Fail(name, std::string("refers to a resource that failed to load: ") + error.what());
             }
             if (target == nullptr) {
-                Fail(name, "refers to a missing " + value.TargetTypeName() + " resource '" +
-                               resource.get<std::string>() + "'");
+                Fail(name, "refers to a missing " + value.TargetTypeName() + " resource '" + resource + "'");
             }
             auto* templateRoot = dynamic_cast<GameObject*>(target);
             if (templateRoot != nullptr && value.TargetType() != typeid(GameObject)) {
                 target = value.PickFrom(*templateRoot);
                 if (target == nullptr) {
-                    Fail(name, "refers to template '" + resource.get<std::string>() +
-                                   "', whose root has no " + value.TargetTypeName());
+                    Fail(name, "refers to template '" + resource + "', whose root has no " +
+                                   value.TargetTypeName());
                 }
             }
         }
         if (!value.Set(target)) Fail(name, "refers to an object that is not a " + value.TargetTypeName());
     }
 
-    const json* Get(const char* name) {
+    // Marks the member read, for CheckAllKeysKnown.
+    const JsonValue* Get(const char* name) {
         if (name[0] == '\0') return _node;
-        if (!_node->is_object()) return nullptr;
-        _seen.insert(name);
-        auto found = _node->find(name);
-        return found == _node->end() ? nullptr : &*found;
+        const JsonValue::Member* found = _node->FindMember(name);
+        if (found == nullptr) return nullptr;
+        if (_seen.empty()) _seen.resize(_node->Size());
+        _seen[static_cast<size_t>(found - _node->Members().data())] = true;
+        return &found->value;
     }
 
     size_t ReadFloats(const char* name, float* out, size_t minCount, size_t maxCount) {
-        const json* v = Get(name);
+        const JsonValue* v = Get(name);
         if (v == nullptr) return 0;
-        if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
+        if (!v->IsList() || v->Size() < minCount || v->Size() > maxCount) {
             Fail(name, fmt::format("must be a list of {} numbers",
                                    minCount == maxCount ? std::to_string(minCount)
                                                         : fmt::format("{} or {}", minCount, maxCount)));
         }
-        for (size_t i = 0; i < v->size(); ++i) {
-            if (!(*v)[i].is_number()) Fail(name, "must hold numbers only");
+        for (size_t i = 0; i < v->Size(); ++i) {
+            if (!(*v)[i].IsNumber()) Fail(name, "must hold numbers only");
             if (!ToFloat((*v)[i], out[i])) Fail(name, "holds a number beyond the range of a 32-bit number");
         }
-        return v->size();
+        return v->Size();
     }
 
     void ReadRanged(const char* name, float* out, size_t count) {
@@ -399,14 +402,14 @@ private:
         throw ContentError(
             fmt::format("{}: {}: {}", _reader._file, name.empty() ? _path : _path + "." + name, problem));
     }
-    [[noreturn]] void Mismatch(const char* name, const char* expected, const json& got) const {
+    [[noreturn]] void Mismatch(const char* name, const char* expected, const JsonValue& got) const {
         Fail(name, fmt::format("expected {}, found {}", expected, TypeOf(got)));
     }
 
     ContentReader& _reader;
-    const json* _node;
+    const JsonValue* _node;
     std::string _path;
-    std::set<std::string> _seen;
+    std::vector<bool> _seen;                                   // by member of the node
     std::optional<std::pair<std::string, FieldRange>> _range;  // announced for the next value
     std::optional<std::string> _required;                      // announced for the next reference or list
     bool _elementsRequired = false;                            // this reads a required list's element
@@ -415,27 +418,24 @@ private:
 ContentReader::ContentReader(AssetDatabase& assets, Engine& engine, std::string file, bool relativeToRoot)
     : _assets(assets), _engine(engine), _file(std::move(file)), _relativeToRoot(relativeToRoot) {}
 
-json ContentReader::Parse(const std::string& text, const std::string& file) {
-    json document;
-    try {
-        document = json::parse(text, nullptr, true, true);
-    } catch (const json::exception& error) {
-        // "[json.exception.out_of_range.406] number overflow ..." without the library's tag.
-        std::string what = error.what();
-        if (const size_t tag = what.find("] ");
-            what.starts_with("[json.exception.") && tag != std::string::npos)
-            what = what.substr(tag + 2);
-        throw ContentError(fmt::format("{}: not valid JSON: {}", file, what));
-    }
-    CheckNesting(document, file);
+JsonDocument ContentReader::Parse(std::string_view text, const std::string& file) {
+    JsonDocument document = JsonDocument::Parse(text, file);
+    CheckNesting(document.Root(), file);
     return document;
 }
 
-std::vector<GameObject*> ContentReader::ReadObjects(const json& objects, Scene* scene) {
-    if (!objects.is_array()) throw ContentError(_file + ": \"objects\" must be a list of objects");
-    for (size_t i = 0; i < objects.size(); ++i) {
-        _roots.push_back(ReadObject(objects[i], nullptr, scene, ""));
-    }
+std::vector<GameObject*> ContentReader::ReadObjects(const JsonValue& objects, Scene* scene) {
+    if (!objects.IsList()) throw ContentError(_file + ": \"objects\" must be a list of objects");
+    return ReadRoots(objects.Entries(), scene);
+}
+
+GameObject* ContentReader::ReadRoot(const JsonValue& object, Scene* scene) {
+    return ReadRoots(std::span<const JsonValue>(&object, 1), scene).front();
+}
+
+std::vector<GameObject*> ContentReader::ReadRoots(std::span<const JsonValue> objects, Scene* scene) {
+    for (const JsonValue& object : objects)
+        _roots.push_back(ReadObject(object, nullptr, scene, ""));
     for (const PendingComponent& pending : _pending) {
         JsonFieldReader reader(*this, *pending.node, pending.path);
         pending.component->VisitFields(reader);
@@ -449,32 +449,33 @@ std::vector<GameObject*> ContentReader::ReadObjects(const json& objects, Scene* 
     return _roots;
 }
 
-void ContentReader::ReadRecord(const json& document, Record& record) {
+void ContentReader::ReadRecord(const JsonValue& document, Record& record) {
     JsonFieldReader reader(*this, document, std::string(record.TypeName()));
     record.VisitFields(reader);
     reader.CheckAllKeysKnown({"type"});
 }
 
-GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scene* scene,
+GameObject* ContentReader::ReadObject(const JsonValue& node, GameObject* parent, Scene* scene,
                                       const std::string& at) {
-    if (!node.is_object())
+    if (!node.IsObject())
         throw ContentError(_file + ": " + (at.empty() ? "objects" : at) + ": expected an object");
-    static const std::set<std::string> keys = {"name",     "tag",   "layer",      "active",   "position",
-                                               "rotation", "scale", "components", "children", "template"};
-    for (const auto& [key, value] : node.items()) {
-        if (!keys.contains(key)) {
+    static constexpr std::string_view KEYS[] = {"active",   "children", "components", "layer", "name",
+                                                "position", "rotation", "scale",      "tag",   "template"};
+    for (const JsonValue::Member& member : node.Members()) {
+        if (std::find(std::begin(KEYS), std::end(KEYS), member.key) == std::end(KEYS)) {
             throw ContentError(
                 fmt::format("{}: {}: '{}' is not a property of an object (known: name, tag, "
                             "layer, active, position, rotation, scale, components, children, "
                             "template)",
-                            _file, at.empty() ? "objects" : at, key));
+                            _file, at.empty() ? "objects" : at, member.key));
         }
     }
-    if (node.contains("name") && !node["name"].is_string()) {
+    const JsonValue* nameValue = node.Find("name");
+    if (nameValue != nullptr && !nameValue->IsText()) {
         throw ContentError(fmt::format("{}: {}: name must be text, not {}", _file,
-                                       at.empty() ? "objects" : at, TypeOf(node["name"])));
+                                       at.empty() ? "objects" : at, TypeOf(*nameValue)));
     }
-    const std::string name = node.contains("name") ? node["name"].get<std::string>() : "GameObject";
+    const std::string name = nameValue != nullptr ? std::string(nameValue->Text()) : "GameObject";
     const std::string path = at.empty() ? name : at + "/" + name;
     const size_t depth = parent == nullptr ? 1 : _depth + 1;
     if (depth > MAX_OBJECT_DEPTH) {
@@ -483,10 +484,9 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
     }
 
     GameObject* object = nullptr;
-    if (node.contains("template")) {
-        if (!node["template"].is_string())
-            throw ContentError(_file + ": " + path + ": template must be a name");
-        const std::string templateName = node["template"].get<std::string>();
+    if (const JsonValue* templateValue = node.Find("template")) {
+        if (!templateValue->IsText()) throw ContentError(_file + ": " + path + ": template must be a name");
+        const std::string templateName(templateValue->Text());
         GameObject* original = nullptr;
         try {
             original = &_assets.LoadTemplate(templateName);
@@ -504,39 +504,36 @@ GameObject* ContentReader::ReadObject(const json& node, GameObject* parent, Scen
             _fromTemplate.insert(&copied);
             return true;
         });
-        if (node.contains("name")) object->SetName(name);
+        if (nameValue != nullptr) object->SetName(name);
     } else {
         CountObjects(1, path);
         object = _engine.CreateGameObject(name, scene, true);
     }
     if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform(), false);
 
-    if (node.contains("tag")) {
-        if (!node["tag"].is_string()) throw ContentError(_file + ": " + path + ": tag must be text");
-        object->SetTag(node["tag"].get<std::string>());
+    if (const JsonValue* tag = node.Find("tag")) {
+        if (!tag->IsText()) throw ContentError(_file + ": " + path + ": tag must be text");
+        object->SetTag(std::string(tag->Text()));
     }
-    if (node.contains("layer")) {
-        const json& layer = node["layer"];
+    if (const JsonValue* layer = node.Find("layer")) {
         int32_t number = -1;
-        if (!ToInt32(layer, number) || number < 0 || number > 31) {
+        if (!ToInt32(*layer, number) || number < 0 || number > 31) {
             throw ContentError(_file + ": " + path + ": layer must be a whole number from 0 to 31");
         }
         object->SetLayer(number);
     }
-    if (node.contains("active")) {
-        if (!node["active"].is_boolean())
-            throw ContentError(_file + ": " + path + ": active must be true/false");
-        object->SetActive(node["active"].get<bool>());
+    if (const JsonValue* active = node.Find("active")) {
+        if (!active->IsBoolean()) throw ContentError(_file + ": " + path + ": active must be true/false");
+        object->SetActive(active->Boolean());
     }
     ReadTransform(node, *object, path);
     ReadComponents(node, *object, path);
 
-    if (node.contains("children")) {
-        const json& children = node["children"];
-        if (!children.is_array()) throw ContentError(_file + ": " + path + ": children must be a list");
+    if (const JsonValue* children = node.Find("children")) {
+        if (!children->IsList()) throw ContentError(_file + ": " + path + ": children must be a list");
         const size_t parentDepth = _depth;
         _depth = depth;
-        for (const json& child : children)
+        for (const JsonValue& child : children->Entries())
             ReadObject(child, object, scene, path);
         _depth = parentDepth;
     }
@@ -551,11 +548,10 @@ void ContentReader::CountObjects(size_t count, const std::string& path) {
     }
 }
 
-void ContentReader::ReadTransform(const json& node, GameObject& object, const std::string& path) {
-    auto vector = [&](const char* key, Vector3 fallback) {
-        if (!node.contains(key)) return fallback;
-        const json& v = node[key];
-        const auto number = [&](const json& n) {
+void ContentReader::ReadTransform(const JsonValue& node, GameObject& object, const std::string& path) {
+    auto vector = [&](const char* key, const JsonValue* v, Vector3 fallback) {
+        if (v == nullptr) return fallback;
+        const auto number = [&](const JsonValue& n) {
             float out = 0.0f;
             if (!ToFloat(n, out)) {
                 throw ContentError(fmt::format(
@@ -563,22 +559,26 @@ void ContentReader::ReadTransform(const json& node, GameObject& object, const st
             }
             return out;
         };
-        if (v.is_number() && std::string(key) == "scale") return Vector3(number(v));
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+        if (v->IsNumber() && std::string_view(key) == "scale") return Vector3(number(*v));
+        if (!v->IsList() || v->Size() != 3 || !(*v)[0].IsNumber() || !(*v)[1].IsNumber() ||
+            !(*v)[2].IsNumber()) {
             throw ContentError(fmt::format("{}: {}: {} must be a list of 3 numbers", _file, path, key));
         }
-        return Vector3(number(v[0]), number(v[1]), number(v[2]));
+        return Vector3(number((*v)[0]), number((*v)[1]), number((*v)[2]));
     };
+    const JsonValue* position = node.Find("position");
+    const JsonValue* rotation = node.Find("rotation");
+    const JsonValue* scale = node.Find("scale");
     Transform& transform = object.GetTransform();
     transform.SetLocalPositionAndRotation(
-        vector("position", transform.LocalPosition()),
-        node.contains("rotation") ? Euler(vector("rotation", VECTOR3_ZERO)) : transform.LocalRotation());
-    transform.SetLocalScale(vector("scale", transform.LocalScale()));
+        vector("position", position, transform.LocalPosition()),
+        rotation != nullptr ? Euler(vector("rotation", rotation, VECTOR3_ZERO)) : transform.LocalRotation());
+    transform.SetLocalScale(vector("scale", scale, transform.LocalScale()));
 }
 
 // On a template instance, the first component of that type the template gave the object
 // and no earlier entry has claimed; null on objects of this file's own.
-Component* ContentReader::NextInherited(GameObject& object, const std::string& type,
+Component* ContentReader::NextInherited(GameObject& object, std::string_view type,
                                         std::vector<const Component*>& claimed) const {
     if (!_fromTemplate.contains(&object)) return nullptr;
     for (const auto& component : object.Components()) {
@@ -590,37 +590,38 @@ Component* ContentReader::NextInherited(GameObject& object, const std::string& t
     return nullptr;
 }
 
-void ContentReader::ReadComponents(const json& node, GameObject& object, const std::string& path) {
-    if (!node.contains("components")) return;
-    const json& components = node["components"];
-    if (!components.is_array()) throw ContentError(_file + ": " + path + ": components must be a list");
-    if (components.size() > MAX_COMPONENTS) {
+void ContentReader::ReadComponents(const JsonValue& node, GameObject& object, const std::string& path) {
+    const JsonValue* components = node.Find("components");
+    if (components == nullptr) return;
+    if (!components->IsList()) throw ContentError(_file + ": " + path + ": components must be a list");
+    if (components->Size() > MAX_COMPONENTS) {
         throw ContentError(
             fmt::format("{}: {}: components: more than {} on one object", _file, path, MAX_COMPONENTS));
     }
     std::vector<const Component*> claimed;  // inherited components an earlier entry already set
-    for (size_t i = 0; i < components.size(); ++i) {
-        const json& entry = components[i];
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    for (size_t i = 0; i < components->Size(); ++i) {
+        const JsonValue& entry = (*components)[i];
+        const JsonValue* typeValue = entry.Find("type");
+        if (typeValue == nullptr || !typeValue->IsText()) {
             throw ContentError(fmt::format("{}: {}: component {} needs a \"type\"", _file, path, i));
         }
-        const std::string type = entry["type"].get<std::string>();
+        const std::string_view type = typeValue->Text();
         Component* component = nullptr;
         if (type == "Transform") {
             component = &object.GetTransform();
         } else if (Component* inherited = NextInherited(object, type, claimed)) {
             component = inherited;
         } else {
-            component = object.AddComponent(type);
+            component = object.AddComponent(std::string(type));
         }
         if (component == nullptr) {
             throw ContentError(fmt::format("{}: {}: unknown component type '{}'", _file, path, type));
         }
-        if (entry.contains("enabled")) {
-            if (!entry["enabled"].is_boolean()) {
+        if (const JsonValue* enabled = entry.Find("enabled")) {
+            if (!enabled->IsBoolean()) {
                 throw ContentError(fmt::format("{}: {} [{}]: enabled must be true/false", _file, path, type));
             }
-            component->SetEnabled(entry["enabled"].get<bool>());
+            component->SetEnabled(enabled->Boolean());
         }
         _pending.push_back({component, &entry, fmt::format("{} [{}]", path, type)});
     }

@@ -4,11 +4,13 @@
 // Objects are built in two passes: first every object and component of the file (so that
 // references can point anywhere in it), then every component's fields.
 
-#include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets/Json.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -21,11 +23,11 @@ class Record;
 class Scene;
 
 // Parses "#RRGGBB" or "#RRGGBBAA"; false when the text is not such a colour.
-bool ParseHexColor(const std::string& text, Color& color);
+bool ParseHexColor(std::string_view text, Color& color);
 // A JSON number as a 32-bit float; false when it lies beyond the float range.
-bool ToFloat(const nlohmann::json& value, float& out);
+bool ToFloat(const JsonValue& value, float& out);
 // A JSON whole number as a 32-bit one; false when it is not one or does not fit.
-bool ToInt32(const nlohmann::json& value, int32_t& out);
+bool ToInt32(const JsonValue& value, int32_t& out);
 
 class ContentReader {
 public:
@@ -33,25 +35,26 @@ public:
     // otherwise they start with a root object's name (scenes).
     ContentReader(AssetDatabase& assets, Engine& engine, std::string file, bool relativeToRoot);
 
-    std::vector<GameObject*> ReadObjects(const nlohmann::json& objects, Scene* scene);
-    void ReadRecord(const nlohmann::json& document, Record& record);
+    std::vector<GameObject*> ReadObjects(const JsonValue& objects, Scene* scene);  // a scene's list
+    GameObject* ReadRoot(const JsonValue& object, Scene* scene);                   // a template's one
+    void ReadRecord(const JsonValue& document, Record& record);
 
     // Every fault (syntax, a number past what a double holds, nesting too deep) is a
     // ContentError naming the file.
-    static nlohmann::json Parse(const std::string& text, const std::string& file);
+    static JsonDocument Parse(std::string_view text, const std::string& file);
 
 private:
     struct PendingComponent {
         Component* component;
-        const nlohmann::json* node;
+        const JsonValue* node;
         std::string path;
     };
 
-    GameObject* ReadObject(const nlohmann::json& node, GameObject* parent, Scene* scene,
-                           const std::string& path);
-    void ReadTransform(const nlohmann::json& node, GameObject& object, const std::string& path);
-    void ReadComponents(const nlohmann::json& node, GameObject& object, const std::string& path);
-    Component* NextInherited(GameObject& object, const std::string& type,
+    std::vector<GameObject*> ReadRoots(std::span<const JsonValue> objects, Scene* scene);
+    GameObject* ReadObject(const JsonValue& node, GameObject* parent, Scene* scene, const std::string& path);
+    void ReadTransform(const JsonValue& node, GameObject& object, const std::string& path);
+    void ReadComponents(const JsonValue& node, GameObject& object, const std::string& path);
+    Component* NextInherited(GameObject& object, std::string_view type,
                              std::vector<const Component*>& claimed) const;
     GameObject* FindByPath(const std::string& path) const;
     void CountObjects(size_t count, const std::string& path);  // refuses a file building too many
@@ -65,8 +68,8 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<PendingComponent> _pending;
     std::set<const GameObject*> _fromTemplate;  // objects copied from a nested template
-    size_t _objects = 0;  // built so far, template copies included
-    size_t _depth = 0;    // of the object being read, 1 for a root
+    size_t _objects = 0;                        // built so far, template copies included
+    size_t _depth = 0;                          // of the object being read, 1 for a root
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/assets/MaterialFile.h"
 
-#include <set>
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
@@ -8,88 +10,85 @@
 
 namespace engine {
 
-using nlohmann::json;
-
 namespace {
 
 class MaterialReader {
 public:
     MaterialReader(std::string file) : _file(std::move(file)) {}
 
-    MaterialFile Read(const json& document) {
-        if (!document.is_object()) Fail("", "a material file holds one object");
-        static const std::set<std::string> keys = {"shader",   "colors", "floats",     "ints",
-                                                   "keywords", "tags",   "renderQueue"};
-        for (const auto& [key, value] : document.items()) {
-            if (!keys.contains(key)) {
-                Fail(key,
+    MaterialFile Read(const JsonValue& document) {
+        if (!document.IsObject()) Fail("", "a material file holds one object");
+        static constexpr std::string_view KEYS[] = {"colors", "floats", "ints",       "keywords",
+                                                    "shader", "tags",   "renderQueue"};
+        for (const JsonValue::Member& member : document.Members()) {
+            if (std::find(std::begin(KEYS), std::end(KEYS), member.key) == std::end(KEYS)) {
+                Fail(std::string(member.key),
                      "is not a property of a material (known: shader, colors, floats, ints, keywords, tags, "
                      "renderQueue)");
             }
         }
         MaterialFile material;
         material.shader = Text(document, "shader", "Toon");
-        for (const auto& [property, value] : Section(document, "colors").items()) {
-            material.colors[property] = ColorOf(value, "colors." + property);
+        for (const auto& [property, value] : Section(document, "colors")) {
+            material.colors[std::string(property)] = ColorOf(value, "colors." + std::string(property));
         }
-        for (const auto& [property, value] : Section(document, "floats").items()) {
+        for (const auto& [property, value] : Section(document, "floats")) {
             float number = 0.0f;
-            if (!value.is_number() || !ToFloat(value, number))
-                Fail("floats." + property, "must be a 32-bit number");
-            material.floats[property] = number;
+            if (!value.IsNumber() || !ToFloat(value, number))
+                Fail("floats." + std::string(property), "must be a 32-bit number");
+            material.floats[std::string(property)] = number;
         }
-        for (const auto& [property, value] : Section(document, "ints").items()) {
+        for (const auto& [property, value] : Section(document, "ints")) {
             int32_t number = 0;
-            if (!ToInt32(value, number)) Fail("ints." + property, "must be a 32-bit whole number");
-            material.ints[property] = number;
+            if (!ToInt32(value, number))
+                Fail("ints." + std::string(property), "must be a 32-bit whole number");
+            material.ints[std::string(property)] = number;
         }
-        for (const auto& [tag, value] : Section(document, "tags").items()) {
-            if (!value.is_string()) Fail("tags." + tag, "must be text");
-            material.tags[tag] = value.get<std::string>();
+        for (const auto& [tag, value] : Section(document, "tags")) {
+            if (!value.IsText()) Fail("tags." + std::string(tag), "must be text");
+            material.tags[std::string(tag)] = std::string(value.Text());
         }
-        if (document.contains("keywords")) {
-            const json& keywords = document["keywords"];
-            if (!keywords.is_array()) Fail("keywords", "must be a list of names");
-            for (const json& keyword : keywords) {
-                if (!keyword.is_string()) Fail("keywords", "must hold names only");
-                material.keywords.push_back(keyword.get<std::string>());
+        if (const JsonValue* keywords = document.Find("keywords")) {
+            if (!keywords->IsList()) Fail("keywords", "must be a list of names");
+            for (const JsonValue& keyword : keywords->Entries()) {
+                if (!keyword.IsText()) Fail("keywords", "must hold names only");
+                material.keywords.emplace_back(keyword.Text());
             }
         }
-        if (document.contains("renderQueue")) {
+        if (const JsonValue* renderQueue = document.Find("renderQueue")) {
             int32_t queue = 0;
-            if (!ToInt32(document["renderQueue"], queue))
-                Fail("renderQueue", "must be a 32-bit whole number");
+            if (!ToInt32(*renderQueue, queue)) Fail("renderQueue", "must be a 32-bit whole number");
             material.renderQueue = queue;
         }
         return material;
     }
 
 private:
-    const json& Section(const json& document, const char* key) const {
-        static const json empty = json::object();
-        if (!document.contains(key)) return empty;
-        if (!document[key].is_object()) Fail(key, "must be an object of property names");
-        return document[key];
+    std::span<const JsonValue::Member> Section(const JsonValue& document, const char* key) const {
+        const JsonValue* section = document.Find(key);
+        if (section == nullptr) return {};
+        if (!section->IsObject()) Fail(key, "must be an object of property names");
+        return section->Members();
     }
 
-    std::string Text(const json& document, const char* key, const char* fallback) const {
-        if (!document.contains(key)) return fallback;
-        if (!document[key].is_string()) Fail(key, "must be text");
-        return document[key].get<std::string>();
+    std::string Text(const JsonValue& document, const char* key, const char* fallback) const {
+        const JsonValue* text = document.Find(key);
+        if (text == nullptr) return fallback;
+        if (!text->IsText()) Fail(key, "must be text");
+        return std::string(text->Text());
     }
 
-    Color ColorOf(const json& value, const std::string& field) const {
+    Color ColorOf(const JsonValue& value, const std::string& field) const {
         Color color(1.0f);
-        if (value.is_string()) {
-            if (!ParseHexColor(value.get<std::string>(), color))
-                Fail(field, "is not a colour like \"#3D8BFF\"");
+        if (value.IsText()) {
+            if (!ParseHexColor(value.Text(), color)) Fail(field, "is not a colour like \"#3D8BFF\"");
             return color;
         }
-        if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+        if (!value.IsList() || value.Size() < 3 || value.Size() > 4) {
             Fail(field, "must be \"#RRGGBB\" or a list of 3 or 4 numbers");
         }
-        for (size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number() || !ToFloat(value[i], color[static_cast<int>(i)]))
+        for (size_t i = 0; i < value.Size(); ++i) {
+            if (!value[i].IsNumber() || !ToFloat(value[i], color[static_cast<int>(i)]))
                 Fail(field, "must hold 32-bit numbers only");
         }
         return color;
@@ -107,7 +106,7 @@ private:
 std::optional<MaterialFile> ReadMaterialFile(AssetDatabase& assets, const std::string& name) {
     if (!assets.Exists("materials", name, ".json")) return std::nullopt;
     const std::string file = assets.PathOf("materials", name, ".json");
-    return MaterialReader(file).Read(ContentReader::Parse(assets.ReadText(file), file));
+    return MaterialReader(file).Read(ContentReader::Parse(assets.ReadText(file), file).Root());
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // The engine's one copy of stb_image's code; nothing outside this file sees it.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#include "engine/assets/PngFile.h"
+
 #include <stb_image.h>
 
 #include <algorithm>
 #include <cstddef>
-
-#include "engine/assets/PngFile.h"
 
 namespace engine {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,7 +17,7 @@ namespace engine {
 
 namespace {
 
-nlohmann::json ReadJson(const std::string& path) {
+JsonDocument ReadJson(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw ContentError(path + ": missing");
     std::stringstream text;
@@ -40,14 +39,15 @@ Localization& Localization::Current() {
 void Localization::LoadLanguages() {
     if (_languagesLoaded) return;
     const std::string path = _folder + "/Languages.json";
-    const nlohmann::json document = ReadJson(path);
-    if (!document.is_object() || !document.contains("_enabled") || !document["_enabled"].is_array())
+    const JsonDocument document = ReadJson(path);
+    const JsonValue* enabled = document.Root().Find("_enabled");
+    if (enabled == nullptr || !enabled->IsList())
         throw ContentError(path + ": _enabled: expected a list of language names");
-    for (size_t i = 0; i < document["_enabled"].size(); ++i) {
-        const nlohmann::json& name = document["_enabled"][i];
-        if (!name.is_string() || name.get<std::string>().empty())
+    for (size_t i = 0; i < enabled->Size(); ++i) {
+        const JsonValue& name = (*enabled)[i];
+        if (!name.IsText() || name.Text().empty())
             throw ContentError(fmt::format("{}: _enabled[{}]: expected a language name", path, i));
-        _languages.push_back(name.get<std::string>());
+        _languages.emplace_back(name.Text());
     }
     _languagesLoaded = true;
 }
@@ -58,13 +58,13 @@ const Localization::Table& Localization::TableOf(const std::string& language) {
     const std::string path = fmt::format("{}/{}.json", _folder, language);
     Table table;
     if (std::filesystem::exists(path)) {
-        const nlohmann::json document = ReadJson(path);
-        if (!document.is_object() || !document.contains("_terms") || !document["_terms"].is_object())
+        const JsonDocument document = ReadJson(path);
+        const JsonValue* terms = document.Root().Find("_terms");
+        if (terms == nullptr || !terms->IsObject())
             throw ContentError(path + ": _terms: expected an object of terms by key");
-        for (const auto& [key, value] : document["_terms"].items()) {
-            if (!value.is_string())
-                throw ContentError(fmt::format("{}: _terms.{}: expected text", path, key));
-            table.emplace(key, value.get<std::string>());
+        for (const auto& [key, value] : terms->Members()) {
+            if (!value.IsText()) throw ContentError(fmt::format("{}: _terms.{}: expected text", path, key));
+            table.emplace(std::string(key), std::string(value.Text()));
         }
     } else {
         Log::Warning("Localization: no table for " + language + " (" + path + ")");
