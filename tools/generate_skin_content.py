@@ -133,14 +133,15 @@ def confetti(i, x, color):
 def skin_display():
     """The preview stage, far below the arena: the pilots on a turntable, lit by the scene's
     sun, filmed by its own camera against a plain colour."""
-    models = [{"name": name, "template": f"Chopper/{name}", "position": [0, 0, 0], "rotation": [0, 0, 0]}
-              for name, _, _ in PILOTS]
+    # Each pilot's place; the display builds the pilot in it the first time it is shown.
+    places = [{"name": name, "position": [0, 0, 0], "rotation": [0, 0, 0]} for name, _, _ in PILOTS]
     return {"name": "SkinDisplay", "tag": "SkinDisplay", "position": [0, -200, 0],
             "components": [{"type": "SkinDisplay", "_models": ref("Models"), "_charModels": ref("Models/CharModels"),
+                            "_charModelTemplates": [res(f"Chopper/{name}") for name, _, _ in PILOTS],
                             "_guitarModels": ref("Models/GuitarModels"), "_renderCamera": ref("Camera")}],
             "children": [
                 {"name": "Models", "rotation": [0, 150, 0], "children": [
-                    {"name": "CharModels", "position": [0, -0.3, 0], "scale": [1.6, 1.6, 1.6], "children": models},
+                    {"name": "CharModels", "position": [0, -0.3, 0], "scale": [1.6, 1.6, 1.6], "children": places},
                     {"name": "GuitarModels"}]},
                 {"name": "Confetti", "children": [confetti(i, x, c) for i, (x, c) in
                                                   enumerate([(-0.7, GOLD), (0.0, PLAYER), (0.7, "#FF7EB6")])]},

@@ -237,6 +237,9 @@ WINDOWS = [("BuildPhaseWindow", "_buildPhaseWindow"), ("PlayingWindow", "_playin
            ("Debug/DebugButtonWindow", "_debugButtonWindow")]
 MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_skinShopWindow", "_resultWindow",
                   "_failedWindow", "_debugButtonWindow"]
+# Windows the first frames do not show: the manager builds each from its template, in its
+# place of the drawing order above (UIManager's DRAWING_ORDER), when it is first needed.
+BUILT_WHEN_NEEDED = ["SettingWindow", "SkinShopWindow", "ResultWindow", "FailedWindow"]
 # The testers' window: the manager builds it, last under the root, when it is first shown.
 DEBUG_WINDOW = "Debug/DebugWindow"
 
@@ -254,13 +257,17 @@ def ui_root():
     named = {field: window_name(name) for name, field in WINDOWS if field}
     manager = {"type": "UIManager"}
     for field in MANAGER_FIELDS:
-        manager[field] = ref(named[field])
+        if named[field] not in BUILT_WHEN_NEEDED:
+            manager[field] = ref(named[field])
+    for name in BUILT_WHEN_NEEDED:
+        manager["_" + name[0].lower() + name[1:] + "Template"] = res(window_template(name))
     manager["_debugWindowTemplate"] = res(DEBUG_WINDOW)
     return obj("UI", rect(size=(1080, 2340)),
                {"type": "CanvasScaler", "_uiScaleMode": "ScaleWithScreenSize", "_referenceResolution": [1080, 2340],
                 "_screenMatchMode": "Expand"},
                {"type": "Canvas", "_sortingOrder": 10}, manager, {"type": "GameSounds"},
-               children=[{"name": window_name(name), "template": window_template(name)} for name, _ in WINDOWS])
+               children=[{"name": window_name(name), "template": window_template(name)} for name, _ in WINDOWS
+                         if name not in BUILT_WHEN_NEEDED])
 
 
 def weapon_attach_effect():

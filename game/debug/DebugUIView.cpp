@@ -60,8 +60,11 @@ void DebugUIView::FindHudElements() {
         {},
         {"FailedWindow"},
         {"ResultWindow"}};
-    const UIManager* manager = GetGameObject().GetComponentInParent<UIManager>();
+    UIManager* manager = GetGameObject().GetComponentInParent<UIManager>();
     if (manager == nullptr) return;
+    // The end windows are built when first needed: the rows that hide them need them now.
+    for (const WindowType window : {WindowType::Failed, WindowType::Result})
+        manager->BuildWindow(window);
     const engine::Transform& root = manager->GetGameObject().GetTransform();
     for (int i = 0; i < ELEMENT_COUNT; ++i) {
         std::erase_if(_controlled[i], [](const auto& object) { return !object; });

@@ -1,5 +1,8 @@
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/settings/GameSetting.h"
 #include "game/ui/IWindowLifecycle.h"
+#include "game/ui/ResultWindowHandler.h"
 
 namespace game {
 
@@ -18,6 +22,16 @@ namespace {
 constexpr WindowType HIDDEN_AT_START[] = {WindowType::BuildPhase, WindowType::Playing,    WindowType::Setting,
                                           WindowType::SkinShop,   WindowType::Result,     WindowType::Failed,
                                           WindowType::DebugMenu,  WindowType::DebugButton};
+
+// The order the windows draw in, bottom first: a window built later takes its place here.
+constexpr WindowType DRAWING_ORDER[] = {WindowType::BuildPhase,  WindowType::Playing,  WindowType::Result,
+                                        WindowType::Failed,      WindowType::Setting,  WindowType::SkinShop,
+                                        WindowType::DebugButton, WindowType::DebugMenu};
+
+// Their entry animations start from the places their Start sets the pieces in.
+constexpr bool EntryNeedsStart(WindowType windowType) {
+    return windowType == WindowType::Result || windowType == WindowType::Failed;
+}
 
 void CheckWindow(const engine::Component* window, const engine::Component& owner) {
     if (window == nullptr) return;
@@ -43,15 +57,33 @@ void UIManager::Awake() {
 }
 
 void UIManager::Start() {
-    if (_debugWindowShown) BuildDebugWindow();
+    if (_debugWindowShown) BuildWindow(WindowType::DebugMenu);
 }
 
-void UIManager::BuildDebugWindow() {
-    if (_debugWindow || !_debugWindowTemplate) return;
-    engine::GameObject* window = engine::Instantiate(_debugWindowTemplate->Root(), &GetTransform());
-    _debugWindow.Reset(&window->GetTransform());
-    CheckWindow(_debugWindow.Get(), *this);
-    SetWindowVisible(WindowType::DebugMenu, false, 0.0f, 0.0f);
+engine::GameObject* UIManager::BuildWindow(WindowType windowType) {
+    if (engine::Component* built = WindowOf(windowType)) return &built->GetGameObject();
+    const engine::Handle<engine::TemplateAsset>* source = TemplateOf(windowType);
+    engine::Handle<engine::Component>* slot = SlotOf(windowType);
+    if (source == nullptr || !*source || slot == nullptr) return nullptr;
+    engine::GameObject* window = engine::Instantiate((*source)->Root(), &GetTransform());
+    slot->Reset(&window->GetTransform());
+    PlaceInDrawingOrder(windowType, window->GetTransform());
+    CheckWindow(slot->Get(), *this);
+    SetWindowVisible(windowType, false, 0.0f, 0.0f);
+    return window;
+}
+
+// Before the first built window that draws over it; last when there is none.
+void UIManager::PlaceInDrawingOrder(WindowType windowType, engine::Transform& window) {
+    const auto* at = std::find(std::begin(DRAWING_ORDER), std::end(DRAWING_ORDER), windowType);
+    for (const auto* above = at == std::end(DRAWING_ORDER) ? at : at + 1; above != std::end(DRAWING_ORDER);
+         ++above) {
+        const engine::Component* other = WindowOf(*above);
+        if (other != nullptr && other->GetTransform().Parent() == &GetTransform()) {
+            window.SetSiblingIndex(other->GetTransform().SiblingIndex());
+            return;
+        }
+    }
 }
 
 void UIManager::Reset() {
@@ -63,35 +95,55 @@ void UIManager::OnDestroy() {
 }
 
 engine::Component* UIManager::WindowOf(WindowType windowType) const {
+    const engine::Handle<engine::Component>* slot = const_cast<UIManager*>(this)->SlotOf(windowType);
+    return slot != nullptr ? slot->Get() : nullptr;
+}
+
+engine::Handle<engine::Component>* UIManager::SlotOf(WindowType windowType) {
     switch (windowType) {
         case WindowType::BuildPhase:
-            return _buildPhaseWindow.Get();
+            return &_buildPhaseWindow;
         case WindowType::Playing:
-            return _playingWindow.Get();
+            return &_playingWindow;
         case WindowType::Setting:
-            return _settingWindow.Get();
+            return &_settingWindow;
         case WindowType::SkinShop:
-            return _skinShopWindow.Get();
+            return &_skinShopWindow;
         case WindowType::Result:
-            return _resultWindow.Get();
+            return &_resultWindow;
         case WindowType::Failed:
-            return _failedWindow.Get();
+            return &_failedWindow;
         case WindowType::DebugButton:
-            return _debugButtonWindow.Get();
+            return &_debugButtonWindow;
         case WindowType::DebugMenu:
-            return _debugWindow.Get();
+            return &_debugWindow;
+        default:
+            return nullptr;
+    }
+}
+
+const engine::Handle<engine::TemplateAsset>* UIManager::TemplateOf(WindowType windowType) const {
+    switch (windowType) {
+        case WindowType::Setting:
+            return &_settingWindowTemplate;
+        case WindowType::SkinShop:
+            return &_skinShopWindowTemplate;
+        case WindowType::Result:
+            return &_resultWindowTemplate;
+        case WindowType::Failed:
+            return &_failedWindowTemplate;
+        case WindowType::DebugMenu:
+            return &_debugWindowTemplate;
         default:
             return nullptr;
     }
 }
 
 // A scene may leave out a window it does not have (a level built without the debug
-// tools): calls naming it do nothing.
+// tools): calls naming it do nothing. Hiding a window not built yet needs no window.
 void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
-    if (windowType == WindowType::DebugMenu && isVisible) {
-        BuildDebugWindow();
-        _debugWindowShown = true;
-    }
+    const bool builtNow = isVisible && WindowOf(windowType) == nullptr && BuildWindow(windowType) != nullptr;
+    if (windowType == WindowType::DebugMenu && isVisible) _debugWindowShown = true;
     engine::Component* window = WindowOf(windowType);
     if (window == nullptr) return;
     engine::GameObject& object = window->GetGameObject();
@@ -99,7 +151,23 @@ void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float du
     if (group == nullptr) return;
     group->SetInteractable(isVisible);
     group->SetBlocksRaycasts(isVisible);
+    if (builtNow && EntryNeedsStart(windowType)) {
+        StartCoroutine(FadeAfterStart(windowType, isVisible, duration, delay));
+        return;
+    }
+    Fade(object, isVisible, duration, delay);
+}
 
+// A window built this frame starts next frame; its fade begins once it has.
+engine::Routine UIManager::FadeAfterStart(WindowType windowType, bool isVisible, float duration,
+                                          float delay) {
+    co_await engine::NextFrame();
+    if (engine::Component* window = WindowOf(windowType))
+        Fade(window->GetGameObject(), isVisible, duration, delay);
+}
+
+void UIManager::Fade(engine::GameObject& object, bool isVisible, float duration, float delay) {
+    auto* group = object.GetComponent<engine::CanvasGroup>();
     const engine::Handle<engine::GameObject> windowObject(&object);
     engine::UiTweens::Fade(*group, isVisible ? 1.0f : 0.0f, duration)
         .SetEase(engine::Ease::Linear)
@@ -135,12 +203,22 @@ void UIManager::OnTriggerEvent(GameEventType eventType) {
             SetWindowVisible(WindowType::DebugButton, GameManager::IsRuntimeDebugEnabled(), 0.0f, 0.0f);
             break;
         case GameEventType::LevelStartButtonPressed:
+            BuildWindow(WindowType::Result);
             SetWindowVisible(WindowType::BuildPhase, false, 0.0f, 0.0f);
             SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
             break;
         case GameEventType::PlayerReachLastStartPos:
             SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
             SetWindowVisible(WindowType::BuildPhase, true, 0.0f, REBUILD_SHOW_DELAY);
+            break;
+        case GameEventType::BossBattleButtonPressed:
+            BuildWindow(WindowType::Result);
+            break;
+        case GameEventType::LastPhaseEnded:
+            // Built during this event, the window missed it: it is credited here.
+            if (IsWindowBuilt(WindowType::Result)) break;
+            if (engine::GameObject* window = BuildWindow(WindowType::Result))
+                if (auto* result = window->GetComponent<ResultWindowHandler>()) result->OnFinishedEndGame(1);
             break;
         case GameEventType::PlayerReachLevelFinishPos:
             StartCoroutine(OnLevelCompleted());
@@ -166,6 +244,7 @@ engine::Routine UIManager::OnLevelCompleted() {
 }
 
 engine::Routine UIManager::OnLevelFailed() {
+    BuildWindow(WindowType::Failed);
     SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
     co_await engine::Wait(FAILED_SHOW_DELAY);
     SetWindowVisible(WindowType::Failed, true, END_WINDOW_FADE, 0.0f);

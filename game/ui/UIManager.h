@@ -6,10 +6,14 @@
 // component is told when the fade begins and ends (its canvas is switched with it).
 // Which windows are visible lives in their canvas groups and canvases, not here.
 //
-// The testers' window is the heaviest template of the interface and most runs never open
-// it, so the manager may be given its template (_debugWindowTemplate) instead of the built
-// window: it builds it as its last child the first time it is shown, and once shown in
-// this run, with every new scene (what a tester chose there must reach the reloaded level).
+// Windows the first frames do not show may be given as templates instead of built windows
+// (the _…WindowTemplate fields): the manager builds each, hidden and in its drawing place
+// among the root's windows, the first time it is needed, so a start pays only for what it
+// draws. The settings popup and the skin shop are built when first shown; the failed
+// window when the pilot dies (1.2 s before it shows); the result window when the level's
+// play begins, since it credits the reward as the last phase ends. The testers' window is
+// built when first shown and, once shown in this run, with every new scene (what a tester
+// chose there must reach the reloaded level).
 
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Component.h"
@@ -33,6 +37,10 @@ public:
         Field(v, "_failedWindow", _failedWindow);
         Field(v, "_debugButtonWindow", _debugButtonWindow);
         Field(v, "_debugWindow", _debugWindow);
+        Field(v, "_settingWindowTemplate", _settingWindowTemplate);
+        Field(v, "_skinShopWindowTemplate", _skinShopWindowTemplate);
+        Field(v, "_resultWindowTemplate", _resultWindowTemplate);
+        Field(v, "_failedWindowTemplate", _failedWindowTemplate);
         Field(v, "_debugWindowTemplate", _debugWindowTemplate);
     }
 
@@ -49,6 +57,11 @@ public:
     // template windows and unknown values are ignored.
     void SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay);
 
+    // The window's scene object, built now from its template when it is not built yet;
+    // null when the scene has neither.
+    engine::GameObject* BuildWindow(WindowType windowType);
+    bool IsWindowBuilt(WindowType windowType) const { return WindowOf(windowType) != nullptr; }
+
     void OnTriggerEvent(GameEventType eventType) override;
     void OnTriggerEvent(SystemEventType eventType) override;
 
@@ -56,7 +69,11 @@ public:
 
 private:
     engine::Component* WindowOf(WindowType windowType) const;
-    void BuildDebugWindow();
+    engine::Handle<engine::Component>* SlotOf(WindowType windowType);
+    const engine::Handle<engine::TemplateAsset>* TemplateOf(WindowType windowType) const;
+    void PlaceInDrawingOrder(WindowType windowType, engine::Transform& window);
+    void Fade(engine::GameObject& window, bool isVisible, float duration, float delay);
+    engine::Routine FadeAfterStart(WindowType windowType, bool isVisible, float duration, float delay);
     engine::Routine OnLevelCompleted();
     engine::Routine OnLevelFailed();
 
@@ -69,6 +86,10 @@ private:
     engine::Handle<engine::Component> _failedWindow;
     engine::Handle<engine::Component> _debugButtonWindow;
     engine::Handle<engine::Component> _debugWindow;
+    engine::Handle<engine::TemplateAsset> _settingWindowTemplate;
+    engine::Handle<engine::TemplateAsset> _skinShopWindowTemplate;
+    engine::Handle<engine::TemplateAsset> _resultWindowTemplate;
+    engine::Handle<engine::TemplateAsset> _failedWindowTemplate;
     engine::Handle<engine::TemplateAsset> _debugWindowTemplate;
 
     inline static bool _debugWindowShown = false;

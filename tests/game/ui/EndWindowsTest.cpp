@@ -84,6 +84,11 @@ protected:
         manager = ui->GetComponent<UIManager>();
         StepFrames(2);
     }
+    // The level's play begins, as at the start press: the manager builds the result window.
+    void StartLevel() {
+        InGameEvents::Trigger(GameEventType::LevelStartButtonPressed);
+        StepFrames(1);
+    }
     engine::GameObject& Find(const std::string& path) const {
         engine::Transform* at = ui->GetTransform().Find(path);
         EXPECT_NE(at, nullptr) << path;
@@ -199,6 +204,7 @@ TEST_F(CoinMultiplierGaugeTest, StoppingTwiceHoldsTheCursorAndItsMultiplierAndPu
 
 TEST_F(EndWindowsTest, TheRewardIsCreditedAtTheLastPhaseWhileTheCounterKeepsTheOldBalance) {
     OpenUi(2, 120);
+    StartLevel();
     EXPECT_EQ(TextOf("ResultWindow/SafeArea/Header/Plate/LevelCaption"), "Level 3");
     InGameEvents::Trigger(GameEventType::LastPhaseEnded);
     EXPECT_EQ(SaveDataManager::Instance()->Data().StoredCoin(), 170);
@@ -207,6 +213,7 @@ TEST_F(EndWindowsTest, TheRewardIsCreditedAtTheLastPhaseWhileTheCounterKeepsTheO
 
 TEST_F(EndWindowsTest, TheResultWindowSlidesInCountsTheRewardToFiftyThenOffersTheNextLevel) {
     OpenUi(0, 120);
+    StartLevel();
     InGameEvents::Trigger(GameEventType::LastPhaseEnded);
     engine::RectTransform& header = Rect("ResultWindow/SafeArea/Header");
     const float height = header.RectHeight();
@@ -234,6 +241,7 @@ TEST_F(EndWindowsTest, TheResultWindowSlidesInCountsTheRewardToFiftyThenOffersTh
 
 TEST_F(EndWindowsTest, PayingOutFliesTenCoinsCountsTheCounterUpAndReloadsWhenTheLastLands) {
     OpenUi(0, 120);
+    StartLevel();
     InGameEvents::Trigger(GameEventType::LastPhaseEnded);
     manager->SetWindowVisible(WindowType::Result, true, 0.3f, 0.0f);
     StepSeconds(2.5f);
@@ -268,10 +276,11 @@ TEST_F(EndWindowsTest, PayingOutFliesTenCoinsCountsTheCounterUpAndReloadsWhenThe
 
 TEST_F(EndWindowsTest, TheFailedWindowSettlesItsHeaderAndItsRetryReplaysTheSameLevel) {
     OpenUi(4);
+    InGameEvents::Trigger(GameEventType::PlayerDeath);  // the manager builds the window now
+    StepFrames(1);
     engine::RectTransform& header = Rect("FailedWindow/SafeArea/Header");
     const float height = header.RectHeight();
     EXPECT_FLOAT_EQ(header.AnchoredPosition().y, height);
-    InGameEvents::Trigger(GameEventType::PlayerDeath);
     StepSeconds(2.0f);
     EXPECT_NEAR(header.AnchoredPosition().y, 0.3f * height, 0.01f);
     EXPECT_FALSE(ReloadStarted());
@@ -387,6 +396,7 @@ TEST_F(SettingWindowTest, TheSwitchesFlipTheSavedFlagsAndShowTheStoredValuesAfte
     engine::Destroy(ui);
     StepFrames(1);
     OpenUi();
+    OpenSettings();
     EXPECT_FALSE(SaveDataManager::Instance()->Data().SoundsEnabled());
     EXPECT_EQ(SwitchPicture("Sound"), Sprite("SwitchOff"));
     EXPECT_EQ(SwitchPicture("Vibration"), Sprite("SwitchOn"));

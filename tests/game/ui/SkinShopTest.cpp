@@ -54,7 +54,11 @@ protected:
         display = engine::Instantiate(engine::Resources::Database().LoadTemplate("Skins/SkinDisplay"))
                       ->GetComponent<SkinDisplay>();
         Open(false);
-        shopObject = &ui->GetTransform().Find("SkinShopWindow")->GetGameObject();
+        BuildShop();
+    }
+    // The manager builds the shop when it is first shown; built now, it waits hidden.
+    void BuildShop() {
+        shopObject = manager->BuildWindow(WindowType::SkinShop);
         shop = shopObject->GetComponent<SkinShopWindowHandler>();
     }
     SaveData& Save() { return SaveDataManager::Instance()->Data(); }
@@ -121,6 +125,30 @@ TEST_F(SkinShopTest, TheDisplayStartsDarkWithNoModelAndTheShopLightsItWithTheCho
     CloseShop();
     EXPECT_FALSE(display->RenderCamera()->Enabled());
     EXPECT_EQ(shop->CurrentTabIndex(), -1);
+}
+
+// A level that never shows a preview builds no pilot on the stage: each is built in its
+// place the first time it is shown, once.
+TEST_F(SkinShopTest, TheDisplayBuildsEachPilotInItsPlaceTheFirstTimeItIsShown) {
+    const auto pilotsBuilt = [this] {
+        std::vector<int> built;
+        for (int i = 0; i < CharModels().ChildCount(); ++i)
+            if (CharModels().GetChild(i)->ChildCount() > 0) built.push_back(i);
+        return built;
+    };
+    EXPECT_TRUE(pilotsBuilt().empty());
+    display->SetSkinModel(SkinType::Character, 2, false);
+    display->SetSkinModel(SkinType::Character, 2, true);
+    EXPECT_THAT(pilotsBuilt(), testing::ElementsAre(2));
+    EXPECT_EQ(CharModels().GetChild(2)->ChildCount(), 1) << "once";
+    const engine::Transform& pilot = *CharModels().GetChild(2)->GetChild(0);
+    EXPECT_EQ(pilot.GetGameObject().Name(), "PilotAce");
+    EXPECT_TRUE(pilot.GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(pilot.LocalPosition(), engine::Vector3(0.0f));
+    display->SetSkinModel(SkinType::Character, 1, false);
+    EXPECT_THAT(pilotsBuilt(), testing::ElementsAre(1, 2));
+    EXPECT_THAT(ActiveChildren(CharModels()), testing::ElementsAre(1));
+    EXPECT_FALSE(pilot.GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(SkinShopTest, SixSkinsOnFourCellPagesMakeTwoPagesAndAFreshRecordUnlocksOnlyTheFirst) {
@@ -318,8 +346,7 @@ TEST_F(SkinShopTest, TheBuildWindowsShopButtonOpensTheShopOnlyWhenTheGeneralSett
     GameSetting::General()->SetSkinShopButtonOpensShop(true);
     Close();
     Open(false);
-    shopObject = &ui->GetTransform().Find("SkinShopWindow")->GetGameObject();
-    shop = shopObject->GetComponent<SkinShopWindowHandler>();
+    BuildShop();
     buttonObject = &Find("SafeArea/SkinShopButton");
     EXPECT_TRUE(Shown(*buttonObject));
     buttonObject->GetComponent<engine::Button>()->Press();
