@@ -93,8 +93,9 @@ def write_plot(summary, path):
     runs = max(s["runs"] for s in summary)
     rate_axis.set_title(f"Autoplay over the shipped levels ({runs} seeds a level)")
     handles = rate_axis.get_legend_handles_labels()[0] + time_axis.get_legend_handles_labels()[0]
-    rate_axis.legend(handles, ["cleared (%)", "mean game seconds"], loc="upper right")
-    figure.tight_layout()
+    # Under the axes: inside them the legend hid the bars and points of the last levels.
+    figure.legend(handles, ["cleared (%)", "mean game seconds"], loc="lower center", ncol=2, frameon=False)
+    figure.tight_layout(rect=(0, 0.07, 1, 1))
     figure.savefig(path)
     return True
 
