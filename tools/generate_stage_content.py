@@ -204,12 +204,10 @@ def segment(name, boss, coins, buoys, seed):
                         for i, (x, z) in enumerate(buoys)]),
     ]
     if boss:
-        # The banner hangs over the back row of the stands: any nearer or higher and it runs
-        # behind the fight at the choppers' height, a red bar that reads as part of the enemy.
+        # A red board along the front of the stands, just above the water: higher up, at any
+        # depth, it ran behind the fight at the choppers' height and read as part of the enemy.
         children.append(group("BossBanner", [
-            mesh("Pole L", "Cylinder", M["pole"], position=[3, 2.7, 12.6], scale=[0.25, 2.7, 0.25]),
-            mesh("Pole R", "Cylinder", M["pole"], position=[21, 2.7, 12.6], scale=[0.25, 2.7, 0.25]),
-            mesh("Cloth", "Box", "TeamEnemy", position=[12, 4.7, 12.6], scale=[18, 1.4, 0.15]),
+            mesh("Board", "Box", "TeamEnemy", position=[12, 0.45, 8.35], scale=[20, 0.9, 0.15]),
         ]))
     write("Stage/Segments/" + name, {
         "name": name,
