@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/chopper/ChopperWeapon.h"
 #include "game/core/InGameEvents.h"
+#include "game/core/Logger.h"
 #include "game/input/InputManager.h"
 
 namespace game {
@@ -36,11 +37,15 @@ constexpr float WEAPON_OFFSET = 0.5f;       // from a block's centre to its face
 constexpr float UNDER_MIN = 1.0f;           // a weapon this far below the centre hangs underneath
 constexpr float UNDER_MAX = 5.5f;           // ... and one farther away has fallen off
 constexpr float BLOCK_REACH = 8.0f;  // a block farther from the cockpit fell off with a broken neighbour
+// A fight that has gone on this long is not going anywhere (levels take well under two
+// minutes): the bot gives up on it as a player would, with the playing window's reload.
+constexpr float GIVE_UP_SECONDS = 300.0f;
 
 // What a press of an end window's button or the build window's start calls.
 constexpr std::array<std::string_view, 3> END_WINDOW_METHODS = {
     "OnClickNormalCoinButton", "OnClickNextLevelButton", "OnClickRetryButton"};
 constexpr std::string_view START_METHOD = "OnClickStartButton";
+constexpr std::string_view RELOAD_METHOD = "OnClickReloadButton";
 
 Vector2 ScreenCentre(const engine::GameObject& object) {
     const auto* rect = object.GetComponent<engine::RectTransform>();
@@ -206,11 +211,25 @@ bool AutoplayBot::Steer() {
         _steerStart = engine::Time::GameTime();
         return true;
     }
-    const Vector2 drag =
-        ChaseDrag(_chase, engine::Time::GameTime() - _steerStart, player->GetTransform().Position(),
-                  body->Velocity(), enemy->GetTransform().Position(), Underneath(*player));
+    const float elapsed = engine::Time::GameTime() - _steerStart;
+    if (elapsed > GIVE_UP_SECONDS && GiveUp()) return true;
+    const Vector2 drag = ChaseDrag(_chase, elapsed, player->GetTransform().Position(), body->Velocity(),
+                                   enemy->GetTransform().Position(), Underneath(*player));
     Touch(TouchAction::Move, _steerBase + drag * manager->DragMaxDistance());
     return true;
+}
+
+bool AutoplayBot::GiveUp() {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!Calls(*button, RELOAD_METHOD) || !Pressable(*button)) continue;
+        Touch(TouchAction::Up, _steerBase);
+        _steering = false;
+        Tap(ScreenCentre(button->GetGameObject()));
+        Logger::Info("Autoplay: the fight found no end in " +
+                     std::to_string(static_cast<int>(GIVE_UP_SECONDS)) + " s, the level starts again");
+        return true;
+    }
+    return false;
 }
 
 // How far under the player its lowest blade or downward gun hangs; weapons that fell off

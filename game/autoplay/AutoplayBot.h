@@ -13,7 +13,9 @@
 // - in a fight, while the player may steer: holds a finger down and drags it the way the
 //   chase goes (ChaseSteering.h); it lifts the finger when steering stops;
 // - on the result or failed window: taps its button (Continue or Retry), again until the
-//   window goes.
+//   window goes;
+// - a fight that finds no end in minutes (two choppers that cannot reach each other's
+//   cockpits): lifts the finger and taps the playing window's reload.
 // A button is pressed only when it is the topmost thing under its centre, so the loading
 // curtain and fading windows are waited out as a player would.
 
@@ -54,6 +56,7 @@ private:
     bool Steer();  // true while the fight has the finger
     bool Build();  // true when it touched the build window
     bool TapThrough();
+    bool GiveUp();  // true when it tapped the reload button
     void DragWeapon(const AttachmentButton& button, const Chopper& chopper);
     EnemyCore* LiveEnemy();
     static std::optional<float> Underneath(const CharacterCore& player);

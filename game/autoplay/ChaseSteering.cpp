@@ -33,7 +33,10 @@ engine::Vector2 ChaseDrag(const ChaseTuning& tuning, float elapsed, const engine
                           const engine::Vector3& playerVelocity, const engine::Vector3& enemy,
                           std::optional<float> underneath) {
     engine::Vector2 goal = Goal(tuning, elapsed, player, enemy, underneath);
-    goal.y = std::clamp(goal.y, tuning.minAltitude, tuning.maxAltitude);
+    // The ceiling rises to the cockpit of an enemy hovering above it: held below, no gun of
+    // the player's would ever reach it.
+    const float ceiling = std::max(tuning.maxAltitude, enemy.y + tuning.cockpitTop);
+    goal.y = std::clamp(goal.y, tuning.minAltitude, ceiling);
     engine::Vector2 push =
         (goal - engine::Vector2(player)) * tuning.gain - engine::Vector2(playerVelocity) * tuning.damping;
     if (player.y < tuning.minAltitude) push.y = std::max(push.y, 1.0f);  // out of the water's reach first

@@ -6,7 +6,8 @@
 // enemy). Otherwise it holds a point
 // beside the enemy, guns facing it; the longer that fight lasts, the closer it comes,
 // weaving up and down so two choppers locked together still find each other's cockpits.
-// Always within the altitudes that keep it clear of the water, slowing on the way there.
+// Always within the altitudes that keep it clear of the water, slowing on the way there,
+// and below a ceiling that an enemy hovering higher lifts.
 
 #include <optional>
 
@@ -28,9 +29,9 @@ struct ChaseTuning {
     float passSeconds = 12.0f;     // a turn of passing over
     float standSeconds = 8.0f;     // ... and of standing off, between passes
     float minAltitude = 3.0f;      // the water's surface is at 0
-    float maxAltitude = 12.0f;
-    float gain = 0.6f;      // share of full thrust per unit away from where it wants to be
-    float damping = 0.25f;  // ... taken off per unit per second of speed
+    float maxAltitude = 12.0f;     // ... unless the enemy is higher
+    float gain = 0.6f;             // share of full thrust per unit away from where it wants to be
+    float damping = 0.25f;         // ... taken off per unit per second of speed
 };
 
 // The drag for this moment of the fight: a direction scaled by the share of full thrust
