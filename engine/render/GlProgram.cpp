@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/ProgramBinaries.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -32,11 +33,18 @@ GLuint Compile(const char* name, GLenum stage, const std::string& defines, const
 
 GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource,
                      const std::string& defines) {
+    const std::string binary =
+        ProgramBinaries::FileFor(name, defines + '\0' + vertexSource + '\0' + fragmentSource);
+    if (!binary.empty()) {
+        _program = ProgramBinaries::Load(binary);
+        if (_program != 0) return;
+    }
     const GLuint vertex = Compile(name, GL_VERTEX_SHADER, defines, vertexSource);
     const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
     _program = glCreateProgram();
     glAttachShader(_program, vertex);
     glAttachShader(_program, fragment);
+    if (!binary.empty()) glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -48,6 +56,7 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
         glDeleteProgram(_program);
         throw RenderError(std::string("shader ") + name + " does not link: " + log);
     }
+    if (!binary.empty()) ProgramBinaries::Keep(_program, binary);
 }
 
 GlProgram::~GlProgram() {
