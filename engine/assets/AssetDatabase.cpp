@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/TemplateAsset.h"
@@ -25,8 +26,11 @@ namespace {
 // may climb out of the content folder.
 bool IsSafeName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
-    for (const auto& part : fs::path(name)) {
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view part(name.data() + start, end - start);
         if (part == ".." || part == ".") return false;
+        start = end + 1;
     }
     return true;
 }
@@ -67,7 +71,12 @@ AssetDatabase::~AssetDatabase() = default;
 
 std::string AssetDatabase::PathOf(const std::string& folder, const std::string& name,
                                   const std::string& extension) const {
-    return (fs::path(_contentPath) / folder / (name + extension)).string();
+    // Joined as a path joins them (an absolute name stands alone), without taking the
+    // parts apart: every resource reference asks for one.
+    if (!name.empty() && name.front() == '/') return name + extension;
+    std::string path = _contentPath;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path.append(folder).append("/").append(name).append(extension);
 }
 
 bool AssetDatabase::Exists(const std::string& folder, const std::string& name,

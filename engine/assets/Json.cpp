@@ -414,9 +414,22 @@ private:
 
     JsonValue CloseObject(size_t first) {
         const auto begin = _members.begin() + static_cast<std::ptrdiff_t>(first);
-        std::stable_sort(begin, _members.end(), [](const JsonValue::Member& a, const JsonValue::Member& b) {
+        // Sorted stably; most content objects are small and in key order already, which an
+        // insertion sort passes over without the temporary buffer a stable sort takes.
+        const auto byKey = [](const JsonValue::Member& a, const JsonValue::Member& b) {
             return a.key < b.key;
-        });
+        };
+        if (_members.end() - begin > 32) {
+            std::stable_sort(begin, _members.end(), byKey);
+        } else {
+            for (auto it = begin; it != _members.end(); ++it) {
+                const JsonValue::Member member = *it;
+                auto hole = it;
+                for (; hole != begin && byKey(member, *(hole - 1)); --hole)
+                    *hole = *(hole - 1);
+                *hole = member;
+            }
+        }
         // Of a repeated key the last value stays.
         size_t count = 0;
         for (auto it = begin; it != _members.end(); ++it) {
