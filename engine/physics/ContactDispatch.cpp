@@ -1,5 +1,7 @@
 // Contacts: which pairs Bullet may test, what touched in a step, and the begin and end
 // callbacks to the components of both objects.
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +17,34 @@ namespace {
 // beyond, and resting contacts hover around zero.
 constexpr float CONTACT_OFFSET = 0.01f;
 
+// Whether the two objects' boxes (as the broad phase holds them this step, grown by the
+// contact threshold) stay further apart than the distance at which the narrow phase keeps
+// a point: then it could find none.
+bool Apart(const btBroadphaseProxy& a, const btBroadphaseProxy& b, float reach) {
+    const btVector3 grow(reach, reach, reach);
+    return !TestAabbAgainstAabb2(a.m_aabbMin - grow, a.m_aabbMax + grow, b.m_aabbMin, b.m_aabbMax);
+}
+
+// Whether the pair keeps no contact point from an earlier step, which the narrow phase
+// would have to drop once the objects part.
+bool HoldsNothing(const btBroadphasePair& pair) {
+    if (pair.m_algorithm == nullptr) return true;
+    thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        if (manifolds[i]->getNumContacts() > 0) return false;
+    }
+    return true;
+}
+
+// The object's contact reach, kept with its body or collider as its shape was set.
+float ContactReach(const btCollisionObject* object, const PhysicsWorld::Impl::Side& side) {
+    if (object->getUserIndex() == static_cast<int>(ObjectKind::Body)) return side.body->contactReach;
+    if (side.single != nullptr) return side.single->contactReach;
+    return object->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold);
+}
+
 }  // namespace
 
 PhysicsWorld::Impl* PhysicsWorld::Impl::current = nullptr;
@@ -24,7 +54,9 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
     const Impl& impl = static_cast<Dispatcher&>(dispatcher).impl;
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!impl.PairAllowed(Describe(a), Describe(b))) {
+    const Side sideA = Describe(a);
+    const Side sideB = Describe(b);
+    if (!impl.PairAllowed(sideA, sideB)) {
         // Drop what the pair had, so a pair that stops qualifying leaves no stale touch.
         if (pair.m_algorithm != nullptr) {
             pair.m_algorithm->~btCollisionAlgorithm();
@@ -33,6 +65,10 @@ void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatc
         }
         return;
     }
+    // Most pairs whose fat boxes meet are still apart; the boxes tell for a fraction of
+    // the narrow phase's price.
+    const float reach = std::max(ContactReach(a, sideA), ContactReach(b, sideB));
+    if (Apart(*pair.m_pProxy0, *pair.m_pProxy1, reach) && HoldsNothing(pair)) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

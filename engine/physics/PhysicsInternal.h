@@ -39,6 +39,7 @@ struct BodyState {
     bool shapeDirty = true;
     int32_t group = 0;  // layers of its solids, and the layers they collide with
     int32_t mask = 0;
+    float contactReach = 0.0f;  // how far apart Bullet keeps contact points for its shape
 };
 
 struct ColliderState {
@@ -54,6 +55,7 @@ struct ColliderState {
     bool placed = false;
     bool shapeDirty = true;
     float boundingRadius = 0.0f;
+    float contactReach = 0.0f;  // own objects only: as BodyState::contactReach
 };
 
 struct JointState {

@@ -39,6 +39,8 @@ PhysicsWorld::Impl::Impl(Engine& owner) : engine(owner), config(CollisionPools()
     // Fast bodies are swept here (SweepFastBodies), which also stops them where they
     // first strike a solid; Bullet's own continuous collision would sweep them twice more.
     world.getDispatchInfo().m_useContinuous = false;
+    // Only what moves has its box updated each step: static colliders when moved (Sync).
+    world.setForceUpdateAllAabbs(false);
     current = this;
     gCompoundChildShapePairCallback = &ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;

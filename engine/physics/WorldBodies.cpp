@@ -131,6 +131,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& state) {
         state.mask |= static_cast<int32_t>(layerMasks[static_cast<size_t>(cs->layer)]);
     }
     body.setCollisionShape(shape);
+    state.contactReach = shape->getContactBreakingThreshold(gContactBreakingThreshold);
     ApplyBodySettings(state);
     world.addRigidBody(&body, state.group, state.mask);
     state.inWorld = true;

@@ -117,6 +117,7 @@ void PhysicsWorld::Impl::Place(ColliderState& cs) {
     }
     cs.object = std::make_unique<btCollisionObject>();
     cs.object->setCollisionShape(cs.shape.get());
+    cs.contactReach = cs.shape->getContactBreakingThreshold(gContactBreakingThreshold);
     cs.object->setUserIndex(static_cast<int>(ObjectKind::Collider));
     cs.object->setUserPointer(&cs);
     int flags =
@@ -124,7 +125,9 @@ void PhysicsWorld::Impl::Place(ColliderState& cs) {
     if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     cs.object->setCollisionFlags(flags);
     cs.object->setWorldTransform(cs.body != nullptr ? cs.body->body->getWorldTransform() * cs.local : pose);
-    cs.object->forceActivationState(DISABLE_DEACTIVATION);
+    // A static collider's box is brought up to date only when it is moved (Sync); one on a
+    // body moves with it every step.
+    cs.object->forceActivationState(cs.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     cs.object->setFriction(0.6f);
     world.addCollisionObject(cs.object.get(), group, mask);
     cs.placed = true;

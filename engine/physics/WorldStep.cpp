@@ -57,7 +57,7 @@ void PhysicsWorld::Impl::Sync() {
             if (RefitIfScaled(*cs)) continue;
             cs->local = ColliderPoseOf(*cs->collider);
             cs->object->setWorldTransform(cs->local);
-            aabbsStale = true;
+            world.updateSingleAabb(cs->object.get());
         }
     }
     if (jointsDirty) {

@@ -57,6 +57,23 @@ TEST_F(ContactTest, CollisionsNeedASimulatedBody) {
     EXPECT_THAT(Contacts(ball).events, ElementsAre("Enter:Ground"));
 }
 
+// A static collider's box is only brought up to date when game code moves it.
+TEST_F(ContactTest, AStaticColliderMovedByHandIsMetWhereItNowStands) {
+    GameObject* wall = MakeSphere({.name = "Wall", .position = {10, 0, 0}, .body = BodyKind::None});
+    GameObject* ball = MakeSphere({.name = "Ball"});
+    Step(3);
+    EXPECT_TRUE(Contacts(ball).events.empty());
+
+    wall->GetTransform().SetPosition({0.9f, 0, 0});
+    Step();
+    EXPECT_THAT(Contacts(ball).events, ElementsAre("Enter:Wall"));
+
+    wall->GetTransform().SetPosition({-20, 0, 0});
+    ball->GetTransform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_THAT(Contacts(ball).events, ElementsAre("Enter:Wall", "Exit:Wall"));
+}
+
 TEST_F(ContactTest, LayerMatrixKeepsIgnoredLayersApart) {
     Physics::IgnoreLayerCollision(16, 16);
     GameObject* a = MakeSphere({.name = "A", .layer = 16});
