@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -357,7 +358,7 @@ private:
                         i += 6;
                         code = 0x10000 + ((code - 0xD800) << 10) + (second - 0xDC00);
                     }
-                    AppendUtf8(code);
+                    _scratch += EncodeUtf8(code);
                     break;
                 }
                 default:
@@ -381,24 +382,6 @@ private:
             code = code * 16 + static_cast<unsigned>(digit);
         }
         return true;
-    }
-
-    void AppendUtf8(unsigned code) {
-        if (code < 0x80) {
-            _scratch += static_cast<char>(code);
-        } else if (code < 0x800) {
-            _scratch += static_cast<char>(0xC0 | (code >> 6));
-            _scratch += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            _scratch += static_cast<char>(0xE0 | (code >> 12));
-            _scratch += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            _scratch += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            _scratch += static_cast<char>(0xF0 | (code >> 18));
-            _scratch += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            _scratch += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            _scratch += static_cast<char>(0x80 | (code & 0x3F));
-        }
     }
 
     JsonValue CloseList(size_t first) {

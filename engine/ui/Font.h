@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 struct GlyphBitmap {
@@ -46,6 +48,5 @@ private:
 
 // Decodes UTF-8 into code points; malformed bytes become U+FFFD.
 std::vector<uint32_t> DecodeUtf8(const std::string& text);
-std::string EncodeUtf8(uint32_t codepoint);
 
 }  // namespace engine
