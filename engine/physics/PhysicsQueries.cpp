@@ -91,6 +91,20 @@ void CurrentAabb(const btCollisionObject& object, btVector3& low, btVector3& hig
     high += threshold;
 }
 
+// Hands `test` every object the query's filter takes whose current box `near` accepts.
+template <class Callback, class Near, class Test>
+void ForEachNearObject(const btCollisionWorld& world, const Callback& callback, Near&& near, Test&& test) {
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+        btVector3 low;
+        btVector3 high;
+        CurrentAabb(*object, low, high);
+        if (near(low, high)) test(object);
+    }
+}
+
 }  // namespace
 
 // Queries come between steps, when the broad phase still holds the boxes from before the
@@ -106,16 +120,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     btVector3 probeLow;
     btVector3 probeHigh;
     probeShape.getAabb(probe.getWorldTransform(), probeLow, probeHigh);
-    const btCollisionObjectArray& objects = _impl->world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* object = objects[i];
-        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
-        btVector3 low;
-        btVector3 high;
-        CurrentAabb(*object, low, high);
-        if (!TestAabbAgainstAabb2(probeLow, probeHigh, low, high)) continue;
-        _impl->world.contactPairTest(&probe, object, callback);
-    }
+    ForEachNearObject(
+        _impl->world, callback,
+        [&](const btVector3& low, const btVector3& high) {
+            return TestAabbAgainstAabb2(probeLow, probeHigh, low, high);
+        },
+        [&](btCollisionObject* object) { _impl->world.contactPairTest(&probe, object, callback); });
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
     callback.hits.erase(std::unique(callback.hits.begin(), callback.hits.end()), callback.hits.end());
@@ -138,19 +148,17 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const btVector3 to = ToBullet(end);
     const btTransform fromPose(btQuaternion::getIdentity(), from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
-    const btCollisionObjectArray& objects = _impl->world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* object = objects[i];
-        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
-        btVector3 low;
-        btVector3 high;
-        CurrentAabb(*object, low, high);
-        btScalar enter = callback.m_closestHitFraction;
-        btVector3 normal;
-        if (!btRayAabb(from, to, low, high, enter, normal)) continue;
-        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), callback);
-    }
+    ForEachNearObject(
+        _impl->world, callback,
+        [&](const btVector3& low, const btVector3& high) {
+            btScalar enter = callback.m_closestHitFraction;
+            btVector3 normal;
+            return btRayAabb(from, to, low, high, enter, normal);
+        },
+        [&](btCollisionObject* object) {
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), callback);
+        });
     if (callback.hit == nullptr) return false;
     hit.collider = callback.hit->collider;
     hit.rigidbody = hit.collider->AttachedRigidbody();
