@@ -238,8 +238,10 @@ WINDOWS = [("BuildPhaseWindow", "_buildPhaseWindow"), ("PlayingWindow", "_playin
 MANAGER_FIELDS = ["_buildPhaseWindow", "_playingWindow", "_settingWindow", "_skinShopWindow", "_resultWindow",
                   "_failedWindow", "_debugButtonWindow"]
 # Windows the first frames do not show: the manager builds each from its template, in its
-# place of the drawing order above (UIManager's DRAWING_ORDER), when it is first needed.
-BUILT_WHEN_NEEDED = ["SettingWindow", "SkinShopWindow", "ResultWindow", "FailedWindow"]
+# place of the drawing order above (UIManager's DRAWING_ORDER), when it is first needed
+# (the template windows, which it never shows, only when asked for).
+BUILT_WHEN_NEEDED = ["SettingWindow", "SkinShopWindow", "ResultWindow", "FailedWindow", "TemplateResultWindow",
+                     "TemplateFailedWindow"]
 # The testers' window: the manager builds it, last under the root, when it is first shown.
 DEBUG_WINDOW = "Debug/DebugWindow"
 

@@ -24,9 +24,14 @@ constexpr WindowType HIDDEN_AT_START[] = {WindowType::BuildPhase, WindowType::Pl
                                           WindowType::DebugMenu,  WindowType::DebugButton};
 
 // The order the windows draw in, bottom first: a window built later takes its place here.
-constexpr WindowType DRAWING_ORDER[] = {WindowType::BuildPhase,  WindowType::Playing,  WindowType::Result,
-                                        WindowType::Failed,      WindowType::Setting,  WindowType::SkinShop,
-                                        WindowType::DebugButton, WindowType::DebugMenu};
+constexpr WindowType DRAWING_ORDER[] = {
+    WindowType::BuildPhase,     WindowType::Playing,        WindowType::Result,  WindowType::Failed,
+    WindowType::TemplateResult, WindowType::TemplateFailed, WindowType::Setting, WindowType::SkinShop,
+    WindowType::DebugButton,    WindowType::DebugMenu};
+
+constexpr bool IsTemplateWindow(WindowType windowType) {
+    return windowType == WindowType::TemplateResult || windowType == WindowType::TemplateFailed;
+}
 
 // Their entry animations start from the places their Start sets the pieces in.
 constexpr bool EntryNeedsStart(WindowType windowType) {
@@ -61,16 +66,23 @@ void UIManager::Start() {
 }
 
 engine::GameObject* UIManager::BuildWindow(WindowType windowType) {
-    if (engine::Component* built = WindowOf(windowType)) return &built->GetGameObject();
-    const engine::Handle<engine::TemplateAsset>* source = TemplateOf(windowType);
     engine::Handle<engine::Component>* slot = SlotOf(windowType);
-    if (source == nullptr || !*source || slot == nullptr) return nullptr;
+    if (slot == nullptr) return nullptr;
+    if (*slot) return &slot->Get()->GetGameObject();
+    const engine::Handle<engine::TemplateAsset>* source = TemplateOf(windowType);
+    if (source == nullptr || !*source) return nullptr;
     engine::GameObject* window = engine::Instantiate((*source)->Root(), &GetTransform());
     slot->Reset(&window->GetTransform());
     PlaceInDrawingOrder(windowType, window->GetTransform());
+    if (IsTemplateWindow(windowType)) return window;  // hidden by its own content
     CheckWindow(slot->Get(), *this);
     SetWindowVisible(windowType, false, 0.0f, 0.0f);
     return window;
+}
+
+bool UIManager::IsWindowBuilt(WindowType windowType) const {
+    const engine::Handle<engine::Component>* slot = const_cast<UIManager*>(this)->SlotOf(windowType);
+    return slot != nullptr && *slot;
 }
 
 // Before the first built window that draws over it; last when there is none.
@@ -78,7 +90,8 @@ void UIManager::PlaceInDrawingOrder(WindowType windowType, engine::Transform& wi
     const auto* at = std::find(std::begin(DRAWING_ORDER), std::end(DRAWING_ORDER), windowType);
     for (const auto* above = at == std::end(DRAWING_ORDER) ? at : at + 1; above != std::end(DRAWING_ORDER);
          ++above) {
-        const engine::Component* other = WindowOf(*above);
+        const engine::Handle<engine::Component>* slot = SlotOf(*above);
+        const engine::Component* other = slot != nullptr ? slot->Get() : nullptr;
         if (other != nullptr && other->GetTransform().Parent() == &GetTransform()) {
             window.SetSiblingIndex(other->GetTransform().SiblingIndex());
             return;
@@ -94,7 +107,9 @@ void UIManager::OnDestroy() {
     InGameEvents::Dispose(this);
 }
 
+// The windows the manager drives: the template windows are not among them.
 engine::Component* UIManager::WindowOf(WindowType windowType) const {
+    if (IsTemplateWindow(windowType)) return nullptr;
     const engine::Handle<engine::Component>* slot = const_cast<UIManager*>(this)->SlotOf(windowType);
     return slot != nullptr ? slot->Get() : nullptr;
 }
@@ -113,6 +128,10 @@ engine::Handle<engine::Component>* UIManager::SlotOf(WindowType windowType) {
             return &_resultWindow;
         case WindowType::Failed:
             return &_failedWindow;
+        case WindowType::TemplateResult:
+            return &_templateResultWindow;
+        case WindowType::TemplateFailed:
+            return &_templateFailedWindow;
         case WindowType::DebugButton:
             return &_debugButtonWindow;
         case WindowType::DebugMenu:
@@ -132,6 +151,10 @@ const engine::Handle<engine::TemplateAsset>* UIManager::TemplateOf(WindowType wi
             return &_resultWindowTemplate;
         case WindowType::Failed:
             return &_failedWindowTemplate;
+        case WindowType::TemplateResult:
+            return &_templateResultWindowTemplate;
+        case WindowType::TemplateFailed:
+            return &_templateFailedWindowTemplate;
         case WindowType::DebugMenu:
             return &_debugWindowTemplate;
         default:
@@ -142,6 +165,7 @@ const engine::Handle<engine::TemplateAsset>* UIManager::TemplateOf(WindowType wi
 // A scene may leave out a window it does not have (a level built without the debug
 // tools): calls naming it do nothing. Hiding a window not built yet needs no window.
 void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
+    if (IsTemplateWindow(windowType)) return;
     const bool builtNow = isVisible && WindowOf(windowType) == nullptr && BuildWindow(windowType) != nullptr;
     if (windowType == WindowType::DebugMenu && isVisible) _debugWindowShown = true;
     engine::Component* window = WindowOf(windowType);

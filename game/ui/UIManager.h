@@ -13,7 +13,8 @@
 // window when the pilot dies (1.2 s before it shows); the result window when the level's
 // play begins, since it credits the reward as the last phase ends. The testers' window is
 // built when first shown and, once shown in this run, with every new scene (what a tester
-// chose there must reach the reloaded level).
+// chose there must reach the reloaded level). The two template windows, which the manager
+// never shows, are built only when asked for (BuildWindow).
 
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Component.h"
@@ -41,6 +42,8 @@ public:
         Field(v, "_skinShopWindowTemplate", _skinShopWindowTemplate);
         Field(v, "_resultWindowTemplate", _resultWindowTemplate);
         Field(v, "_failedWindowTemplate", _failedWindowTemplate);
+        Field(v, "_templateResultWindowTemplate", _templateResultWindowTemplate);
+        Field(v, "_templateFailedWindowTemplate", _templateFailedWindowTemplate);
         Field(v, "_debugWindowTemplate", _debugWindowTemplate);
     }
 
@@ -60,7 +63,7 @@ public:
     // The window's scene object, built now from its template when it is not built yet;
     // null when the scene has neither.
     engine::GameObject* BuildWindow(WindowType windowType);
-    bool IsWindowBuilt(WindowType windowType) const { return WindowOf(windowType) != nullptr; }
+    bool IsWindowBuilt(WindowType windowType) const;
 
     void OnTriggerEvent(GameEventType eventType) override;
     void OnTriggerEvent(SystemEventType eventType) override;
@@ -90,6 +93,10 @@ private:
     engine::Handle<engine::TemplateAsset> _skinShopWindowTemplate;
     engine::Handle<engine::TemplateAsset> _resultWindowTemplate;
     engine::Handle<engine::TemplateAsset> _failedWindowTemplate;
+    engine::Handle<engine::TemplateAsset> _templateResultWindowTemplate;
+    engine::Handle<engine::TemplateAsset> _templateFailedWindowTemplate;
+    engine::Handle<engine::Component> _templateResultWindow;  // built when asked for, never driven
+    engine::Handle<engine::Component> _templateFailedWindow;
     engine::Handle<engine::TemplateAsset> _debugWindowTemplate;
 
     inline static bool _debugWindowShown = false;

@@ -292,6 +292,12 @@ TEST_F(EndWindowsTest, TheFailedWindowSettlesItsHeaderAndItsRetryReplaysTheSameL
 
 TEST_F(EndWindowsTest, TheTemplateWindowsStayHiddenAndTheirHeadersSettleLowerInCreativeMode) {
     OpenUi(3);
+    manager->SetWindowVisible(WindowType::TemplateResult, true, 0.0f, 0.0f);
+    StepFrames(2);
+    EXPECT_FALSE(manager->IsWindowBuilt(WindowType::TemplateResult)) << "the call does nothing";
+    for (const WindowType type : {WindowType::TemplateResult, WindowType::TemplateFailed})
+        ASSERT_NE(manager->BuildWindow(type), nullptr);  // built only when asked for
+    StepFrames(2);
     EXPECT_EQ(TextOf("TemplateResultWindow/SafeArea/Header/Plate/LevelCaption"), "LEVEL4");
     manager->SetWindowVisible(WindowType::TemplateResult, true, 0.0f, 0.0f);
     StepFrames(2);
