@@ -171,7 +171,9 @@ def cockpit():
             {"type": "LineRenderer", "_positions": [[0, 0, 0], [0, 1.3, 0]], "_useWorldSpace": True,
              "_startWidth": 0.08, "_endWidth": 0.08, "_startColor": "#4A4A58", "_endColor": "#4A4A58"},
             {"type": "ChopperCockpit", "_collider": ref("."), "_rb": ref("."), "_propeller": ref("Propeller"),
-             "_lineRenderer": ref("."), "_charSkins": ref("CharSkins"), "_localGravity": ref("."),
+             "_lineRenderer": ref("."), "_charSkins": ref("CharSkins"),
+             "_charSkinTemplates": [None] + [res(f"Chopper/{name}") for name, _, _ in PILOTS[1:]],
+             "_localGravity": ref("."),
              "_hitBalloon": ref("HitBalloon/Balloon"), "_hitEffect": ref("HitEffect")},
         ],
         "children": [
@@ -185,9 +187,12 @@ def cockpit():
                     mesh("Nose", "Sphere", "ChopperGlass", position=[0.5, 0.1, 0], scale=[0.45, 0.45, 0.7]),
                 ]},
             ]},
+            # The first pilot is built with the cockpit; each other one, in its hidden place,
+            # the first time the chopper wears it.
             {"name": "CharSkins", "children": [
-                dict({"name": "PilotBlue" if name == "Pilot" else name, "template": f"Chopper/{name}",
-                      "position": [0, 0.05, 0]}, **({} if i == 0 else {"active": False}))
+                dict({"name": "PilotBlue" if name == "Pilot" else name},
+                     **({"template": f"Chopper/{name}"} if i == 0 else {}), position=[0, 0.05, 0],
+                     **({} if i == 0 else {"active": False}))
                 for i, (name, _, _) in enumerate(PILOTS)
             ]},
             {"name": "Propeller", "position": [0, 1.3, 0], "children": [

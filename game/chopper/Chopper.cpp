@@ -55,6 +55,7 @@ void Chopper::SetOwner(ChopperOwner owner) {
 }
 
 void Chopper::SetCharSkin(int index) {
+    if (_cockpit) _cockpit->BuildCharSkin(index);
     ShowOnlyChild(_charSkins.Get(), index);
 }
 

@@ -1,5 +1,8 @@
 #include "game/chopper/ChopperCockpit.h"
 
+#include <string>
+
+#include "engine/core/ContentError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/services/Haptics.h"
@@ -30,10 +33,27 @@ void ChopperCockpit::VisitFields(engine::FieldVisitor& v) {
     Field(v, "_propeller", _propeller);
     Field(v, "_lineRenderer", _lineRenderer);
     Field(v, "_charSkins", _charSkins);
+    Field(v, "_charSkinTemplates", _charSkinTemplates);
     Field(v, "_localGravity", _localGravity);
     Field(v, "_hitBalloon", _hitBalloon);
     Field(v, "_hitEffect", _hitEffect);
     Field(v, "Owner", _owner);
+}
+
+void ChopperCockpit::OnValidate() {
+    if (_charSkinTemplates.empty() || !_charSkins) return;
+    const int places = _charSkins->GetTransform().ChildCount();
+    if (static_cast<int>(_charSkinTemplates.size()) != places)
+        throw engine::ContentError("_charSkinTemplates: " + std::to_string(_charSkinTemplates.size()) +
+                                   " entries for " + std::to_string(places) + " places under _charSkins");
+}
+
+void ChopperCockpit::BuildCharSkin(int index) {
+    if (!_charSkins || index < 0 || index >= static_cast<int>(_charSkinTemplates.size())) return;
+    const engine::Handle<engine::TemplateAsset>& pilot = _charSkinTemplates[static_cast<size_t>(index)];
+    engine::Transform& places = _charSkins->GetTransform();
+    if (!pilot || index >= places.ChildCount() || places.GetChild(index)->ChildCount() > 0) return;
+    engine::Instantiate(pilot->Root(), places.GetChild(index));
 }
 
 void ChopperCockpit::Awake() {

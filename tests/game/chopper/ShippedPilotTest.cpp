@@ -1,8 +1,11 @@
-// The shipped pilots: killed, the ragdoll flops as one figure instead of flying apart.
+// The shipped pilots: killed, the ragdoll flops as one figure instead of flying apart; a
+// chopper builds a pilot skin the first time it wears it, where the first one sits.
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/render/Animator.h"
+#include "game/chopper/Chopper.h"
 #include "game/chopper/RagdollActivator.h"
 #include "support/game/ShippedContentTest.h"
 
@@ -51,5 +54,38 @@ TEST_P(ShippedPilotTest, TheRagdollHoldsTogetherAsItFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPilotTest, ::testing::Values("Pilot", "PilotRed"));
+
+class ShippedPilotSkinTest : public testing_support::ShippedContentTest {};
+
+TEST_F(ShippedPilotSkinTest, AChopperBuildsAPilotSkinWhenItFirstWearsItWhereTheFirstSits) {
+    GameObject* root = Instantiate(*Resources::Load<GameObject>("Choppers/Player1"));
+    auto& chopper = *root->GetComponentInChildren<game::Chopper>();
+    Transform& places = *chopper.Cockpit()->GetTransform().Find("CharSkins");
+    const auto pilots = [&] {
+        std::vector<int> built;
+        for (int i = 0; i < places.ChildCount(); ++i) {
+            if (places.GetChild(i)->GetGameObject().GetComponentInChildren<Animator>(true) != nullptr)
+                built.push_back(i);
+        }
+        return built;
+    };
+    ASSERT_EQ(places.ChildCount(), 6);
+    EXPECT_THAT(pilots(), testing::ElementsAre(0)) << "only the first comes with the chopper";
+    const Vector3 seat = places.GetChild(0)->Find("Torso")->Position();
+
+    chopper.SetCharSkin(3);
+    chopper.SetCharSkin(0);
+    chopper.SetCharSkin(3);
+    EXPECT_THAT(pilots(), testing::ElementsAre(0, 3));
+    const Transform& worn = *places.GetChild(3);
+    EXPECT_EQ(worn.ChildCount(), 1) << "built once";
+    EXPECT_TRUE(worn.GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(places.GetChild(0)->GetGameObject().ActiveInHierarchy());
+    const Vector3 sits = worn.GetChild(0)->Find("Torso")->Position();
+    EXPECT_LT(glm::length(sits - seat), 1e-4f) << "in the first one's seat";
+    for (const Rigidbody* limb : worn.GetGameObject().GetComponentsInChildren<Rigidbody>())
+        EXPECT_TRUE(limb->IsKinematic()) << "seated, as authored: " << limb->GetGameObject().Name();
+    EXPECT_NE(worn.GetGameObject().GetComponentInChildren<game::RagdollActivator>(), nullptr);
+}
 
 }  // namespace
