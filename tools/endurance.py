@@ -41,9 +41,12 @@ SANITIZER_REPORT = re.compile(
 SAMPLE_SECONDS = 0.5
 BASELINE_WINDOW = (0.25, 0.50)
 END_WINDOW = 0.15
-# Every sanitizer report counts, and a leak check runs at exit; a smaller quarantine than
-# the default fills within the first levels, so it is part of the warm-up and not growth.
-ASAN_OPTIONS = "detect_leaks=1:halt_on_error=0:quarantine_size_mb=64"
+# Every sanitizer report counts, and a leak check runs at exit. The quarantine of freed
+# blocks grows the resident memory until it is full; it must fill within the first level
+# or two, or a short run reads it as growth. A game that frees little (content read without
+# an allocation per value, windows built only when shown) took half of a ten-level run to
+# fill 64 MB, so it is kept small.
+ASAN_OPTIONS = "detect_leaks=1:halt_on_error=0:quarantine_size_mb=16"
 UBSAN_OPTIONS = "print_stacktrace=1:halt_on_error=0"
 
 
