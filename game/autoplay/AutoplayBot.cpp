@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Screen.h"
@@ -45,7 +46,7 @@ constexpr float GIVE_UP_SECONDS = 300.0f;
 constexpr std::array<std::string_view, 3> END_WINDOW_METHODS = {
     "OnClickNormalCoinButton", "OnClickNextLevelButton", "OnClickRetryButton"};
 constexpr std::string_view START_METHOD = "OnClickStartButton";
-constexpr std::string_view RELOAD_METHOD = "OnClickReloadButton";
+constexpr std::array<std::string_view, 1> RELOAD_METHOD = {"OnClickReloadButton"};
 
 Vector2 ScreenCentre(const engine::GameObject& object) {
     const auto* rect = object.GetComponent<engine::RectTransform>();
@@ -82,6 +83,16 @@ bool Pressable(const engine::Button& button) {
     const engine::GameObject& object = button.GetGameObject();
     return button.IsActiveAndEnabled() && button.IsInteractable() && engine::GroupAlpha(object) >= 0.99f &&
            Reachable(object, ScreenCentre(object));
+}
+
+// The first button a player could press now whose press calls one of `methods`.
+engine::Button* PressableCalling(std::span<const std::string_view> methods) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        const bool wanted = std::any_of(methods.begin(), methods.end(),
+                                        [button](std::string_view method) { return Calls(*button, method); });
+        if (wanted && Pressable(*button)) return button;
+    }
+    return nullptr;
 }
 
 template <class T>
@@ -220,16 +231,14 @@ bool AutoplayBot::Steer() {
 }
 
 bool AutoplayBot::GiveUp() {
-    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-        if (!Calls(*button, RELOAD_METHOD) || !Pressable(*button)) continue;
-        Touch(TouchAction::Up, _steerBase);
-        _steering = false;
-        Tap(ScreenCentre(button->GetGameObject()));
-        Logger::Info("Autoplay: the fight found no end in " +
-                     std::to_string(static_cast<int>(GIVE_UP_SECONDS)) + " s, the level starts again");
-        return true;
-    }
-    return false;
+    engine::Button* reload = PressableCalling(RELOAD_METHOD);
+    if (reload == nullptr) return false;
+    Touch(TouchAction::Up, _steerBase);
+    _steering = false;
+    Tap(ScreenCentre(reload->GetGameObject()));
+    Logger::Info("Autoplay: the fight found no end in " + std::to_string(static_cast<int>(GIVE_UP_SECONDS)) +
+                 " s, the level starts again");
+    return true;
 }
 
 // How far under the player its lowest blade or downward gun hangs; weapons that fell off
@@ -336,15 +345,10 @@ void AutoplayBot::DragWeapon(const AttachmentButton& button, const Chopper& chop
 bool AutoplayBot::TapThrough() {
     if (--_framesToButtonSearch > 0) return false;
     _framesToButtonSearch = BUTTON_SEARCH_INTERVAL;
-    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-        const bool wanted = std::any_of(END_WINDOW_METHODS.begin(), END_WINDOW_METHODS.end(),
-                                        [button](std::string_view method) { return Calls(*button, method); });
-        if (wanted && Pressable(*button)) {
-            Tap(ScreenCentre(button->GetGameObject()));
-            return true;
-        }
-    }
-    return false;
+    engine::Button* button = PressableCalling(END_WINDOW_METHODS);
+    if (button == nullptr) return false;
+    Tap(ScreenCentre(button->GetGameObject()));
+    return true;
 }
 
 }  // namespace game
