@@ -168,6 +168,7 @@ void PhysicsWorld::Impl::StopAtFirstImpact(BodyState& state) {
         pose.setOrigin(state.previous.getOrigin().lerp(pose.getOrigin(), hit.fraction));
         state.body->setWorldTransform(pose);
         state.body->setInterpolationWorldTransform(pose);
+        world.updateSingleAabb(state.body.get());  // later sweeps find it where it was held
         return;
     }
 }

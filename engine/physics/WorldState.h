@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SortedBroadphase.h"
 
 class btGeneric6DofSpring2Constraint;
 
@@ -100,7 +101,7 @@ struct PhysicsWorld::Impl {
     Engine& engine;
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config, *this};
-    btDbvtBroadphase broadphase;
+    physics_detail::SortedBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     World world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape emptyShape;

@@ -84,6 +84,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
     }
     ApplyHingeSprings(seconds);
     world.stepSimulation(seconds, 0, seconds);
+    world.updateAabbs();  // the sweep looks for what lies near a path by where it stands now
     aabbsStale = true;
     ++stamp;
     events.clear();
