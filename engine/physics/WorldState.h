@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConstraintSolver.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -102,7 +103,7 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher{&config, *this};
     physics_detail::SortedBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    physics_detail::ConstraintSolver solver;
     World world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape emptyShape;
 

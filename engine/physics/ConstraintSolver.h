@@ -1,0 +1,94 @@
+#pragma once
+// The world's constraint solver: Bullet's sequential impulses, with the iterations run
+// over a copy of the rows and body velocities laid out for the loop instead of through a
+// call per row.
+//
+// Every row does Bullet's float operations in Bullet's order (products and sums that are
+// independent go four lanes at a time; a dot product still adds x, then y, then z), so
+// each step ends with the same poses and velocities to the last bit. Rows that share no
+// moving body do not see each other, so within a pass they run in waves: each row keeps
+// its place after the rows before it on its bodies, and the processor overlaps rows of
+// unrelated joints instead of waiting on one long chain. A set-up this loop does not
+// cover (random row order, interleaved friction, rolling friction, a joint with a solve
+// of its own) goes to Bullet's own loop.
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+#include <vector>
+
+namespace engine::physics_detail {
+
+class ConstraintSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    // A solver body's velocities as the loop reads them (x, y, z, w).
+    struct alignas(16) Body {
+        float linear[4];  // velocity change so far
+        float angular[4];
+        float push[4];  // velocity that undoes overlap
+        float turn[4];
+        float linearFactor[4];
+        float angularFactor[4];
+    };
+
+    // One row as the loop reads it (vectors x, y, z, w = 0).
+    struct alignas(16) Row {
+        float linear1[4];   // the row's direction on the first body (contact normal)
+        float angular1[4];  // its turning part (relative position × normal)
+        float linear2[4];   // the same on the second body
+        float angular2[4];
+        float linearResponse1[4];   // velocity change per unit impulse: the direction times
+        float angularResponse1[4];  // the inverse mass, the turning part times the inverse inertia
+        float linearResponse2[4];
+        float angularResponse2[4];
+        float rhs = 0.0f;
+        float cfm = 0.0f;
+        float jacobianInverse = 0.0f;
+        float lower = 0.0f;
+        float upper = 0.0f;
+        float applied = 0.0f;
+        float rhsPenetration = 0.0f;
+        float appliedPush = 0.0f;
+        float friction = 0.0f;
+        int contact = 0;             // friction rows: the contact row whose impulse bounds them
+        int iterations = 0;          // joint rows: how many iterations solve them
+        int index = 0;               // its place in Bullet's pool
+        double residualScale = 0.0;  // 1 / jacobianInverse, in double as Bullet works it out
+        Body* read1 = nullptr;
+        Body* read2 = nullptr;
+        Body* write1 = nullptr;  // `read1`, or a sink for the fixed body, which Bullet leaves alone
+        Body* write2 = nullptr;
+    };
+
+protected:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** constraints, int numConstraints,
+                                               const btContactSolverInfo& info,
+                                               btIDebugDraw* debugDrawer) override;
+
+private:
+    // The rows of one pool in the order they run.
+    struct Pass {
+        std::vector<Row> rows;
+        std::vector<int> place;           // by place in Bullet's pool: where the row runs
+        std::vector<btScalar> residuals;  // by place in Bullet's pool; negative: not solved this time
+    };
+
+    bool Covers(btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info) const;
+    void GatherBodies();
+    void ScatterBodies();
+    void Gather(Pass& pass, const btConstraintArray& pool);
+    static void Scatter(const Pass& pass, btConstraintArray& pool);
+    void SolvePenetrations(const btContactSolverInfo& info);
+    btScalar SolveIteration(int iteration, const btContactSolverInfo& info);
+
+    std::vector<Body> velocities;  // Bullet's solver bodies in order, then the sink
+    std::vector<int> lastWave;     // per body, while the rows are put in waves
+    std::vector<int> waves;
+    std::vector<int> waveStarts;
+    Pass joints;
+    Pass contacts;
+    Pass frictions;
+};
+
+}  // namespace engine::physics_detail
