@@ -135,6 +135,7 @@ CHOPPER_SDL_FORWARD(void, SDL_GL_DeleteContext, (SDL_GLContext context), (contex
 CHOPPER_SDL_FORWARD(int, SDL_GL_MakeCurrent, (SDL_Window * window, SDL_GLContext context), (window, context))
 CHOPPER_SDL_FORWARD(int, SDL_GL_SetSwapInterval, (int interval), (interval))
 CHOPPER_SDL_FORWARD(void, SDL_GL_SwapWindow, (SDL_Window * window), (window))
+CHOPPER_SDL_FORWARD(void*, SDL_GL_GetProcAddress, (const char* proc), (proc))
 CHOPPER_SDL_FORWARD(void, SDL_GL_GetDrawableSize, (SDL_Window * window, int* w, int* h), (window, w, h))
 
 CHOPPER_SDL_FORWARD(SDL_RWops*, SDL_RWFromFile, (const char* file, const char* mode), (file, mode))

@@ -1,9 +1,8 @@
 #include "engine/render/GlProgram.h"
 
-#include <epoxy/gl.h>
-
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/GlFunctions.h"
 #include "engine/render/ProgramBinaries.h"
 #include "engine/render/Renderer.h"
 

@@ -1,11 +1,10 @@
 #include "engine/render/GpuCache.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "engine/render/GlFunctions.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"

@@ -1,6 +1,5 @@
 #include "engine/render/ProgramBinaries.h"
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/render/GlFunctions.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ std::string_view GlText(GLenum name) {
 
 bool Offered() {
     GLint formats = 0;
-    if (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_get_program_binary"))
+    if (GlVersion() >= 41 || HasGlExtension("GL_ARB_get_program_binary"))
         glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     return formats > 0;
 }

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/FrameScene.h"
+#include "engine/render/GlFunctions.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Material.h"

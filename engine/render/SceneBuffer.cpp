@@ -1,9 +1,9 @@
 #include "engine/render/SceneBuffer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/GlFunctions.h"
 
 namespace engine {
 

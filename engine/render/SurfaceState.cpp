@@ -1,7 +1,6 @@
 #include "engine/render/SurfaceState.h"
 
-#include <epoxy/gl.h>
-
+#include "engine/render/GlFunctions.h"
 #include "engine/render/Material.h"
 
 namespace engine {

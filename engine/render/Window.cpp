@@ -1,17 +1,18 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/render/GlFunctions.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/SystemInfo.h"
 
@@ -83,6 +84,10 @@ void StartVideo(bool headless) {
     static bool started = false;
     if (started) return;
     KeepSoftwareGlOnOneThread();
+    // X's input method parses the locale's whole compose table when SDL opens it, a good part
+    // of a windowed start. Nothing in the game composes characters (its one text field takes
+    // coin counts), so it gets an empty table unless the player names one.
+    if (!headless) setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw RenderError(std::string("cannot start SDL video") + (headless ? " (offscreen driver)" : "") +
@@ -120,6 +125,12 @@ Window::Window(const WindowOptions& options) : _headless(options.headless) {
         throw RenderError("cannot create an OpenGL 3.3 core context: " + error);
     }
     SDL_GL_MakeCurrent(_window, _context);
+    const std::string missing = LoadGlFunctions(SDL_GL_GetProcAddress);
+    if (!missing.empty()) {
+        SDL_GL_DeleteContext(_context);
+        SDL_DestroyWindow(_window);
+        throw RenderError("the OpenGL driver has no " + missing);
+    }
     PinGlDriverModules();
     // Vsync where the driver offers it; the app's frame cap covers the rest.
     if (options.vsync && !_headless) SDL_GL_SetSwapInterval(1);
@@ -153,11 +164,11 @@ void Window::DescribeGraphicsDevice(const std::string& rendererName) {
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     const int version = major * 10 + minor;
     info.shaderLevel = version >= 43 ? 50 : version >= 40 ? 46 : version >= 33 ? 40 : 30;
-    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+    if (HasGlExtension("GL_NVX_gpu_memory_info")) {
         GLint kilobytes = 0;
         glGetIntegerv(0x9047, &kilobytes);  // GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX
         info.memoryMb = kilobytes / 1024;
-    } else if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+    } else if (HasGlExtension("GL_ATI_meminfo")) {
         GLint free[4] = {0, 0, 0, 0};
         glGetIntegerv(0x87FC, free);  // GL_TEXTURE_FREE_MEMORY_ATI
         info.memoryMb = free[0] / 1024;

@@ -403,15 +403,21 @@ bool SaveStore::WriteRecord(std::string_view key, StructField& record) {
         sideKey = CopyAside(key);
         ok = !sideKey.empty();
     }
+    const std::string value = ok ? WriteFieldsJson(record, stored.value_or("")) : std::string();
+    // A record saved as it is stored writes nothing: a run that changed no progress never
+    // waits for the disk to sync.
+    if (ok && sideKey.empty() && stored == value) {
+        Execute("ROLLBACK");
+        _unsure.erase(name);
+        _unread.erase(name);
+        return true;
+    }
     if (ok) {
         Statement upsert(
             _db,
             "INSERT INTO records (key, value, saved_at) VALUES (?1, ?2, ?3) "
             "ON CONFLICT(key) DO UPDATE SET value = excluded.value, saved_at = excluded.saved_at");
-        ok = upsert.Bind(1, key)
-                 .Bind(2, WriteFieldsJson(record, stored.value_or("")))
-                 .Bind(3, UtcStamp())
-                 .Step() == SQLITE_DONE;
+        ok = upsert.Bind(1, key).Bind(2, value).Bind(3, UtcStamp()).Step() == SQLITE_DONE;
     }
     if (ok) ok = Execute("COMMIT");
     if (!ok) {

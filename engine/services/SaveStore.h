@@ -1,8 +1,8 @@
 #pragma once
 // The save store: one SQLite database in the data folder (WAL journal). A record is kept
 // under its key as one JSON object with every field under its declared name; every save
-// is one transaction, so a record is never half-written. Preferences live in a table of
-// their own.
+// is one transaction, so a record is never half-written, and a save of what is stored
+// already writes nothing. Preferences live in a table of their own.
 //
 // Nothing stored is ever lost to a fault:
 // - a record that cannot be read whole is copied aside under a side key

@@ -1,8 +1,10 @@
 #include "engine/services/SystemInfo.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
@@ -16,9 +18,8 @@ std::string Trim(std::string text) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// The value of the first "key : value" line of /proc/cpuinfo with that key.
-std::string CpuInfoValue(std::string_view key) {
-    std::ifstream in("/proc/cpuinfo");
+// The value of the first "key : value" line of the text with that key.
+std::string ValueOf(std::istream& in, std::string_view key) {
     std::string line;
     while (std::getline(in, line)) {
         const size_t colon = line.find(':');
@@ -26,6 +27,34 @@ std::string CpuInfoValue(std::string_view key) {
             return Trim(line.substr(colon + 1));
     }
     return {};
+}
+
+// The first processor's lines of /proc/cpuinfo, read once. The kernel writes the file one
+// processor at a time as it is read, so small reads that stop at the first blank line spare
+// it describing every other core of a many-core machine.
+const std::string& FirstProcessorInfo() {
+    static const std::string block = [] {
+        std::string text;
+        const int file = open("/proc/cpuinfo", O_RDONLY | O_CLOEXEC);
+        if (file < 0) return text;
+        char buffer[1024];
+        ssize_t got = 0;
+        while (text.find("\n\n") == std::string::npos && (got = read(file, buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<size_t>(got));
+        close(file);
+        return text.substr(0, text.find("\n\n"));
+    }();
+    return block;
+}
+
+// The value of the first "key : value" line of /proc/cpuinfo with that key: the first
+// processor's block has it on most machines, some kernels put it after every block.
+std::string CpuInfoValue(std::string_view key) {
+    std::istringstream first(FirstProcessorInfo());
+    std::string value = ValueOf(first, key);
+    if (!value.empty()) return value;
+    std::ifstream whole("/proc/cpuinfo");
+    return ValueOf(whole, key);
 }
 
 std::string FirstLine(const char* path) {
