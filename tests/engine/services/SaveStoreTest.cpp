@@ -88,6 +88,36 @@ TEST_F(SaveStoreTest, ARecordRoundTripsWithEveryFieldUnderItsName) {
     EXPECT_FLOAT_EQ(loaded.volume, 0.5f);
 }
 
+// A save of what is stored already commits nothing (its time stays); any change commits.
+TEST_F(SaveStoreTest, OnlyASaveThatChangesTheRecordCommits) {
+    Progress saved;
+    saved.count = 3;
+    ASSERT_TRUE(Store().Save("Progress", saved));
+    const std::string text = Store().StoredText("Progress").value();
+    PutRaw("Progress", text);  // the same text, marked 'then'
+    const auto savedAt = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT saved_at FROM records WHERE key = 'Progress'", -1, &select, nullptr);
+        std::string at = sqlite3_step(select) == SQLITE_ROW
+                             ? reinterpret_cast<const char*>(sqlite3_column_text(select, 0))
+                             : "";
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return at;
+    };
+
+    EXPECT_TRUE(Store().Save("Progress", saved));
+    EXPECT_EQ(savedAt(), "then");
+    saved.volume = 0.5f;
+    EXPECT_TRUE(Store().Save("Progress", saved));
+    EXPECT_NE(savedAt(), "then");
+    Progress loaded;
+    EXPECT_EQ(Store().Load("Progress", loaded).status, LoadStatus::Loaded);
+    EXPECT_FLOAT_EQ(loaded.volume, 0.5f);
+}
+
 TEST_F(SaveStoreTest, AbsentAndDeletedKeysLeaveTheDefault) {
     Progress fresh;
     EXPECT_EQ(Store().Load("Progress", fresh).status, LoadStatus::Absent);
