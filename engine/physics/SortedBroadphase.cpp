@@ -29,8 +29,10 @@ btBroadphaseProxy* SortedBroadphase::createProxy(const btVector3& aabbMin, const
                                                  int collisionFilterMask, btDispatcher*) {
     auto* proxy = new Proxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->m_uniqueId = ++_lastId;
+    proxy->slot = _boxes.size();
     // Its place in the order is found by the next sweep, which is also where its pairs start.
     _boxes.push_back({{}, {}, 0, 0, proxy});
+    Place(_boxes.back(), aabbMin, aabbMax);
     _inOrder = false;
     return proxy;
 }
@@ -38,17 +40,20 @@ btBroadphaseProxy* SortedBroadphase::createProxy(const btVector3& aabbMin, const
 void SortedBroadphase::destroyProxy(btBroadphaseProxy* handle, btDispatcher* dispatcher) {
     auto* proxy = static_cast<Proxy*>(handle);
     _pairs.removeOverlappingPairsContainingProxy(proxy, dispatcher);
-    _boxes.erase(
-        std::find_if(_boxes.begin(), _boxes.end(), [&](const Box& box) { return box.proxy == proxy; }));
+    _boxes.erase(_boxes.begin() + static_cast<std::ptrdiff_t>(proxy->slot));
+    for (size_t i = proxy->slot; i < _boxes.size(); ++i)
+        _boxes[i].proxy->slot = i;
     proxy->alive = false;
     _inOrder = false;
     _destroyed.emplace_back(proxy);
 }
 
-void SortedBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+void SortedBroadphase::setAabb(btBroadphaseProxy* handle, const btVector3& aabbMin, const btVector3& aabbMax,
                                btDispatcher*) {
+    auto* proxy = static_cast<Proxy*>(handle);
     proxy->m_aabbMin = aabbMin;
     proxy->m_aabbMax = aabbMax;
+    Place(_boxes[proxy->slot], aabbMin, aabbMax);
     _inOrder = false;
 }
 
@@ -60,7 +65,8 @@ void SortedBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btV
 void SortedBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                                btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                                const btVector3& aabbMax) {
-    if (!_inOrder) RefreshBoxes();
+    if (!_inOrder) Order();
+    if (!_rayIndexed) IndexForRays();
     btVector3 reachLow = rayFrom;
     btVector3 reachHigh = rayFrom;
     reachLow.setMin(rayTo);
@@ -97,34 +103,39 @@ void SortedBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbM
 
 // A box that is not one (a NaN in it, or low above high) overlaps nothing and goes to the
 // end of the order, where it cannot stop a sweep short of the boxes behind it.
-void SortedBroadphase::RefreshBoxes() {
-    constexpr btScalar inf = std::numeric_limits<btScalar>::infinity();
-    for (Box& box : _boxes) {
-        const btVector3& low = box.proxy->m_aabbMin;
-        const btVector3& high = box.proxy->m_aabbMax;
-        box.group = box.proxy->m_collisionFilterGroup;
-        box.mask = box.proxy->m_collisionFilterMask;
-        if (low.x() <= high.x() && low.y() <= high.y() && low.z() <= high.z()) {
-            box.low[0] = low.x();
-            box.low[1] = low.y();
-            box.low[2] = low.z();
-            box.high[0] = high.x();
-            box.high[1] = high.y();
-            box.high[2] = high.z();
-        } else {
-            std::fill(std::begin(box.low), std::end(box.low), inf);
-            std::fill(std::begin(box.high), std::end(box.high), -inf);
+void SortedBroadphase::Place(Box& box, const btVector3& low, const btVector3& high) {
+    if (low.x() <= high.x() && low.y() <= high.y() && low.z() <= high.z()) {
+        for (int axis = 0; axis < 3; ++axis) {
+            box.low[axis] = low[axis];
+            box.high[axis] = high[axis];
         }
+    } else {
+        constexpr btScalar inf = std::numeric_limits<btScalar>::infinity();
+        std::fill(std::begin(box.low), std::end(box.low), inf);
+        std::fill(std::begin(box.high), std::end(box.high), -inf);
     }
-    // Boxes move little in a step, so the order is nearly right already.
-    for (size_t i = 1; i < _boxes.size(); ++i) {
-        if (!(_boxes[i].low[0] < _boxes[i - 1].low[0])) continue;
+}
+
+// Boxes move little in a step, so the order is nearly right already: an insertion sort.
+void SortedBroadphase::Order() {
+    for (size_t i = 0; i < _boxes.size(); ++i) {
+        _boxes[i].group = _boxes[i].proxy->m_collisionFilterGroup;
+        _boxes[i].mask = _boxes[i].proxy->m_collisionFilterMask;
+        if (i == 0 || !(_boxes[i].low[0] < _boxes[i - 1].low[0])) continue;
         const Box box = _boxes[i];
         size_t j = i;
-        for (; j > 0 && box.low[0] < _boxes[j - 1].low[0]; --j)
+        for (; j > 0 && box.low[0] < _boxes[j - 1].low[0]; --j) {
             _boxes[j] = _boxes[j - 1];
+            _boxes[j].proxy->slot = j;
+        }
         _boxes[j] = box;
+        box.proxy->slot = j;
     }
+    _inOrder = true;
+    _rayIndexed = false;
+}
+
+void SortedBroadphase::IndexForRays() {
     _wide.clear();
     _widest = 0.0f;
     for (size_t i = 0; i < _boxes.size(); ++i) {
@@ -135,25 +146,25 @@ void SortedBroadphase::RefreshBoxes() {
             _widest = std::max(_widest, width);
         }
     }
-    _inOrder = true;
+    _rayIndexed = true;
 }
 
 void SortedBroadphase::FindPairs() {
     _found.clear();
     // Without a filter of its own the cache goes by the proxies' groups, kept with the boxes.
     const bool filtered = _pairs.getOverlapFilterCallback() != nullptr;
-    const size_t count = _boxes.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Box& a = _boxes[i];
-        for (size_t j = i + 1; j < count && _boxes[j].low[0] <= a.high[0]; ++j) {
-            const Box& b = _boxes[j];
-            if (b.low[1] > a.high[1] || a.low[1] > b.high[1] || b.low[2] > a.high[2] || a.low[2] > b.high[2])
+    const Box* const end = _boxes.data() + _boxes.size();
+    for (const Box* a = _boxes.data(); a != end; ++a) {
+        const Box box = *a;  // a copy, which the compiler may keep in registers
+        for (const Box* b = a + 1; b != end && b->low[0] <= box.high[0]; ++b) {
+            // The groups first: most boxes that meet in x are of kinds that never collide.
+            if (!filtered && ((box.group & b->mask) == 0 || (b->group & box.mask) == 0)) continue;
+            if (b->low[1] > box.high[1] || box.low[1] > b->high[1] || b->low[2] > box.high[2] ||
+                box.low[2] > b->high[2])
                 continue;
-            if (filtered ? !_pairs.needsBroadphaseCollision(a.proxy, b.proxy)
-                         : (a.group & b.mask) == 0 || (b.group & a.mask) == 0)
-                continue;
-            Proxy* first = a.proxy;
-            Proxy* second = b.proxy;
+            if (filtered && !_pairs.needsBroadphaseCollision(box.proxy, b->proxy)) continue;
+            Proxy* first = box.proxy;
+            Proxy* second = b->proxy;
             if (first->m_uniqueId > second->m_uniqueId) std::swap(first, second);
             const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(first->m_uniqueId)) << 32) |
                                  static_cast<uint32_t>(second->m_uniqueId);
@@ -164,7 +175,7 @@ void SortedBroadphase::FindPairs() {
 }
 
 void SortedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-    RefreshBoxes();
+    if (!_inOrder) Order();
     FindPairs();
     // Both lists are in key order: one walk tells the pairs that began and those that ended.
     size_t old = 0;

@@ -57,11 +57,12 @@ public:
 private:
     struct Proxy : btBroadphaseProxy {
         using btBroadphaseProxy::btBroadphaseProxy;
+        size_t slot = 0;  // where its box is in `_boxes`
         bool alive = true;
     };
 
-    // A proxy's box as the last sweep saw it, with its filter; the list is kept in order
-    // of `low[0]`.
+    // A proxy's box, with its filter as the last sweep saw it; the list is kept in order of
+    // `low[0]`.
     struct Box {
         btScalar low[3];
         btScalar high[3];
@@ -76,7 +77,9 @@ private:
         Proxy* second;
     };
 
-    void RefreshBoxes();
+    static void Place(Box& box, const btVector3& low, const btVector3& high);
+    void Order();
+    void IndexForRays();
     void FindPairs();
 
     btHashedOverlappingPairCache _pairs;
@@ -86,7 +89,8 @@ private:
     std::vector<std::unique_ptr<Proxy>> _destroyed;  // kept until `_overlaps` no longer names them
     std::vector<size_t> _wide;                       // boxes wider than WIDE in x, which rays test apart
     btScalar _widest = 0.0f;                         // the largest x extent of the others
-    bool _inOrder = false;  // whether `_boxes` holds every box as it stands, in order
+    bool _inOrder = true;      // whether `_boxes` is in order since the last box was set
+    bool _rayIndexed = false;  // whether `_wide` and `_widest` hold for that order
     int _lastId = 0;
 };
 

@@ -124,9 +124,10 @@ TEST(SortedBroadphaseTest, PairsMatchBruteForceAsBoxesMoveComeAndGo) {
     btBroadphaseProxy* broken =
         world.broadphase.createProxy(btVector3(nan, 0, 0), btVector3(nan, 1, 1), 0, nullptr, 1, -1, nullptr);
     world.Add(world.RandomBox(3, 1), 4, 4);
+    // A quarter of them, like a chopper's blocks, meet the others but not one another.
     std::vector<btBroadphaseProxy*> moving;
     for (int i = 0; i < 60; ++i)
-        moving.push_back(world.Add(world.RandomBox(6, 1.5f)));
+        moving.push_back(world.Add(world.RandomBox(6, 1.5f), i % 4 == 0 ? 2 : 1, i % 4 == 0 ? 1 : -1));
 
     std::uniform_real_distribution<float> step(-0.3f, 0.3f);
     std::uniform_int_distribution<int> pick(0, 59);
