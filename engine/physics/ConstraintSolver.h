@@ -10,7 +10,8 @@
 // its place after the rows before it on its bodies, and the processor overlaps rows of
 // unrelated joints instead of waiting on one long chain. A set-up this loop does not
 // cover (random row order, interleaved friction, rolling friction, a joint with a solve
-// of its own) goes to Bullet's own loop.
+// of its own) goes to Bullet's own loop. Joint rows are set up as Bullet sets them up
+// (ConstraintSolverSetup.cpp), without its costly clearing of each row.
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
@@ -60,6 +61,8 @@ public:
     };
 
 protected:
+    void convertJoints(btTypedConstraint** constraints, int numConstraints,
+                       const btContactSolverInfo& info) override;
     btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
                                                btPersistentManifold** manifolds, int numManifolds,
                                                btTypedConstraint** constraints, int numConstraints,
@@ -67,6 +70,9 @@ protected:
                                                btIDebugDraw* debugDrawer) override;
 
 private:
+    void ConvertJoint(btSolverConstraint* rows, btTypedConstraint& joint, int rowCount, int bodyA, int bodyB,
+                      const btContactSolverInfo& info);
+
     // The rows of one pool in the order they run.
     struct Pass {
         std::vector<Row> rows;
