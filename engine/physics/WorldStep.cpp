@@ -84,7 +84,12 @@ void PhysicsWorld::Impl::Step(float seconds) {
     }
     ApplyHingeSprings(seconds);
     world.stepSimulation(seconds, 0, seconds);
-    world.updateAabbs();  // the sweep looks for what lies near a path by where it stands now
+    // The sweep looks for what lies near a path by where it stands now: only simulated
+    // bodies moved in the step.
+    for (auto& state : bodies) {
+        if (state->inWorld && state->body->isActive() && !state->body->isStaticOrKinematicObject())
+            world.updateSingleAabb(state->body.get());
+    }
     aabbsStale = true;
     ++stamp;
     events.clear();
