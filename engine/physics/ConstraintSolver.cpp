@@ -15,15 +15,15 @@ namespace {
 
 using Row = ConstraintSolver::Row;
 
-// Four floats at a time. Lanes round exactly as Bullet's scalar code does one float at a
-// time; nothing may fuse a product into a sum (the build turns contraction off here).
+// Four floats at a time, each rounded as Bullet's scalar code rounds it; nothing may fuse
+// a product into a sum (the build turns contraction off here).
 #if defined(__SSE2__)
 using Quad = __m128;
 inline Quad Load(const float* p) {
-    return _mm_loadu_ps(p);
+    return _mm_load_ps(p);
 }
-inline void Store(float* p, Quad q) {
-    _mm_storeu_ps(p, q);
+inline Quad Splat(float s) {
+    return _mm_set1_ps(s);
 }
 inline Quad Mul(Quad a, Quad b) {
     return _mm_mul_ps(a, b);
@@ -31,22 +31,23 @@ inline Quad Mul(Quad a, Quad b) {
 inline Quad Add(Quad a, Quad b) {
     return _mm_add_ps(a, b);
 }
-inline Quad Splat(float s) {
-    return _mm_set1_ps(s);
+// Two floats of each body: the first body's in the low lanes.
+inline Quad LoadPairs(const float* low, const float* high) {
+    return _mm_castpd_ps(_mm_loadh_pd(_mm_load_sd(reinterpret_cast<const double*>(low)),
+                                      reinterpret_cast<const double*>(high)));
 }
-
-// The sums x + y + z of four vectors (added in that order, as Bullet's dot product does),
-// then the first two added and the last two added.
-inline void SumPairs(Quad p, Quad q, Quad r, Quad s, float& first, float& second) {
-    const Quad pq = _mm_unpacklo_ps(p, q);  // px qx py qy
-    const Quad rs = _mm_unpacklo_ps(r, s);
-    const Quad pqz = _mm_unpackhi_ps(p, q);  // pz qz pw qw
-    const Quad rsz = _mm_unpackhi_ps(r, s);
-    const Quad x = _mm_movelh_ps(pq, rs);
-    const Quad y = _mm_movehl_ps(rs, pq);
-    const Quad z = _mm_movelh_ps(pqz, rsz);
-    const Quad dots = _mm_add_ps(_mm_add_ps(x, y), z);
-    const Quad pairs = _mm_add_ps(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(2, 3, 0, 1)));
+inline void StoreLow(float* to, Quad q) {
+    _mm_store_sd(reinterpret_cast<double*>(to), _mm_castps_pd(q));
+}
+inline void StoreHigh(float* to, Quad q) {
+    _mm_storeh_pd(reinterpret_cast<double*>(to), _mm_castps_pd(q));
+}
+inline Quad HighToLow(Quad q) {
+    return _mm_movehl_ps(q, q);
+}
+// Lanes 0 + 1 and lanes 2 + 3.
+inline void SumPairs(Quad q, float& first, float& second) {
+    const Quad pairs = _mm_add_ps(q, _mm_shuffle_ps(q, q, _MM_SHUFFLE(2, 3, 0, 1)));
     first = _mm_cvtss_f32(pairs);
     second = _mm_cvtss_f32(_mm_movehl_ps(pairs, pairs));
 }
@@ -57,9 +58,8 @@ struct Quad {
 inline Quad Load(const float* p) {
     return {{p[0], p[1], p[2], p[3]}};
 }
-inline void Store(float* p, Quad q) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = q.v[i];
+inline Quad Splat(float s) {
+    return {{s, s, s, s}};
 }
 inline Quad Mul(Quad a, Quad b) {
     return {{a.v[0] * b.v[0], a.v[1] * b.v[1], a.v[2] * b.v[2], a.v[3] * b.v[3]}};
@@ -67,50 +67,52 @@ inline Quad Mul(Quad a, Quad b) {
 inline Quad Add(Quad a, Quad b) {
     return {{a.v[0] + b.v[0], a.v[1] + b.v[1], a.v[2] + b.v[2], a.v[3] + b.v[3]}};
 }
-inline Quad Splat(float s) {
-    return {{s, s, s, s}};
+inline Quad LoadPairs(const float* low, const float* high) {
+    return {{low[0], low[1], high[0], high[1]}};
 }
-inline float Sum3(Quad q) {
-    return q.v[0] + q.v[1] + q.v[2];
+inline void StoreLow(float* to, Quad q) {
+    to[0] = q.v[0];
+    to[1] = q.v[1];
 }
-inline void SumPairs(Quad p, Quad q, Quad r, Quad s, float& first, float& second) {
-    first = Sum3(p) + Sum3(q);
-    second = Sum3(r) + Sum3(s);
+inline void StoreHigh(float* to, Quad q) {
+    to[0] = q.v[2];
+    to[1] = q.v[3];
+}
+inline Quad HighToLow(Quad q) {
+    return {{q.v[2], q.v[3], q.v[2], q.v[3]}};
+}
+inline void SumPairs(Quad q, float& first, float& second) {
+    first = q.v[0] + q.v[1];
+    second = q.v[2] + q.v[3];
 }
 #endif
 
+using Axes = float[3][2];
+
 // The velocities a pass works on: the velocity change, or the push that undoes overlap.
 template <bool Penetration>
-float* Linear(ConstraintSolver::Body& body) {
-    return Penetration ? body.push : body.linear;
-}
-
-template <bool Penetration>
-float* Angular(ConstraintSolver::Body& body) {
-    return Penetration ? body.turn : body.angular;
-}
-
-template <bool Penetration>
-void Apply(ConstraintSolver::Body& body, const float* linearResponse, const float* angularResponse,
-           Quad impulse) {
-    float* linear = Linear<Penetration>(body);
-    float* angular = Angular<Penetration>(body);
-    Store(linear, Add(Load(linear), Mul(Mul(Load(linearResponse), impulse), Load(body.linearFactor))));
-    Store(angular, Add(Load(angular), Mul(Load(angularResponse), Mul(impulse, Load(body.angularFactor)))));
+Axes& Velocities(ConstraintSolver::Body& body) {
+    return Penetration ? body.push : body.velocity;
 }
 
 // One row's impulse, clamped to its bounds (contacts have only the lower one); applies it
 // to both bodies and returns it.
 template <bool Penetration, bool Upper>
 float Resolve(Row& row) {
-    float& applied = Penetration ? row.appliedPush : row.applied;
-    float delta = (Penetration ? row.rhsPenetration : row.rhs) - applied * row.cfm;
+    const Axes& from1 = Velocities<Penetration>(*row.read1);
+    const Axes& from2 = Velocities<Penetration>(*row.read2);
+    Quad axes[3];
+    for (int a = 0; a < 3; ++a)
+        axes[a] = LoadPairs(from1[a], from2[a]);
+    // The four dot products (x, then y, then z), then the first body's two and the second's.
+    const Quad dots = Add(Add(Mul(Load(row.direction[0]), axes[0]), Mul(Load(row.direction[1]), axes[1])),
+                          Mul(Load(row.direction[2]), axes[2]));
     float velocity1 = 0.0f;
     float velocity2 = 0.0f;
-    SumPairs(Mul(Load(row.linear1), Load(Linear<Penetration>(*row.read1))),
-             Mul(Load(row.angular1), Load(Angular<Penetration>(*row.read1))),
-             Mul(Load(row.linear2), Load(Linear<Penetration>(*row.read2))),
-             Mul(Load(row.angular2), Load(Angular<Penetration>(*row.read2))), velocity1, velocity2);
+    SumPairs(dots, velocity1, velocity2);
+
+    float& applied = Penetration ? row.appliedPush : row.applied;
+    float delta = (Penetration ? row.rhsPenetration : row.rhs) - applied * row.cfm;
     delta -= velocity1 * row.jacobianInverse;
     delta -= velocity2 * row.jacobianInverse;
     const float sum = applied + delta;
@@ -123,9 +125,22 @@ float Resolve(Row& row) {
     } else {
         applied = sum;
     }
+
     const Quad impulse = Splat(delta);
-    Apply<Penetration>(*row.write1, row.linearResponse1, row.angularResponse1, impulse);
-    Apply<Penetration>(*row.write2, row.linearResponse2, row.angularResponse2, impulse);
+    Axes& to1 = Velocities<Penetration>(*row.write1);
+    Axes& to2 = Velocities<Penetration>(*row.write2);
+    for (int a = 0; a < 3; ++a) {
+        const Quad change = Mul(Mul(impulse, Load(row.first[a])), Load(row.second[a]));
+        if (row.write1 != row.write2) {
+            const Quad updated = Add(axes[a], change);
+            StoreLow(to1[a], updated);
+            StoreHigh(to2[a], updated);
+        } else {
+            // One body at both ends: the second change adds to the first, as in Bullet.
+            StoreLow(to1[a], Add(axes[a], change));
+            StoreLow(to2[a], Add(LoadPairs(to2[a], to2[a]), HighToLow(change)));
+        }
+    }
     return delta;
 }
 
@@ -152,20 +167,10 @@ struct Largest {
     }
 };
 
-void CopyVector(float* to, const btVector3& from) {
-    for (int i = 0; i < 3; ++i)
-        to[i] = from.m_floats[i];
-    to[3] = 0.0f;
-}
-
-void CopyAll(float* to, const btVector3& from) {
-    for (int i = 0; i < 4; ++i)
-        to[i] = from.m_floats[i];
-}
-
-void CopyBack(btVector3& to, const float* from) {
-    for (int i = 0; i < 3; ++i)
-        to.m_floats[i] = from[i];
+// Per axis, lanes `lane` (the first body) or `lane` + 2 (the second) of a row.
+void Spread(float (&to)[3][4], int lane, const btVector3& from) {
+    for (int a = 0; a < 3; ++a)
+        to[a][lane] = from.m_floats[a];
 }
 
 }  // namespace
@@ -188,12 +193,12 @@ void ConstraintSolver::GatherBodies() {
     for (int i = 0; i < count; ++i) {
         const btSolverBody& from = m_tmpSolverBodyPool[i];
         Body& to = velocities[static_cast<size_t>(i)];
-        CopyAll(to.linear, from.m_deltaLinearVelocity);
-        CopyAll(to.angular, from.m_deltaAngularVelocity);
-        CopyAll(to.push, from.m_pushVelocity);
-        CopyAll(to.turn, from.m_turnVelocity);
-        CopyAll(to.linearFactor, from.m_linearFactor);
-        CopyAll(to.angularFactor, from.m_angularFactor);
+        for (int a = 0; a < 3; ++a) {
+            to.velocity[a][0] = from.m_deltaLinearVelocity.m_floats[a];
+            to.velocity[a][1] = from.m_deltaAngularVelocity.m_floats[a];
+            to.push[a][0] = from.m_pushVelocity.m_floats[a];
+            to.push[a][1] = from.m_turnVelocity.m_floats[a];
+        }
     }
     velocities.back() = Body{};
 }
@@ -202,10 +207,12 @@ void ConstraintSolver::ScatterBodies() {
     for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
         const Body& from = velocities[static_cast<size_t>(i)];
         btSolverBody& to = m_tmpSolverBodyPool[i];
-        CopyBack(to.m_deltaLinearVelocity, from.linear);
-        CopyBack(to.m_deltaAngularVelocity, from.angular);
-        CopyBack(to.m_pushVelocity, from.push);
-        CopyBack(to.m_turnVelocity, from.turn);
+        for (int a = 0; a < 3; ++a) {
+            to.m_deltaLinearVelocity.m_floats[a] = from.velocity[a][0];
+            to.m_deltaAngularVelocity.m_floats[a] = from.velocity[a][1];
+            to.m_pushVelocity.m_floats[a] = from.push[a][0];
+            to.m_turnVelocity.m_floats[a] = from.push[a][1];
+        }
     }
 }
 
@@ -245,14 +252,21 @@ void ConstraintSolver::Gather(Pass& pass, const btConstraintArray& pool) {
         Row& row = pass.rows[static_cast<size_t>(pass.place[static_cast<size_t>(i)])];
         const btSolverBody& body1 = m_tmpSolverBodyPool[from.m_solverBodyIdA];
         const btSolverBody& body2 = m_tmpSolverBodyPool[from.m_solverBodyIdB];
-        CopyVector(row.linear1, from.m_contactNormal1);
-        CopyVector(row.angular1, from.m_relpos1CrossNormal);
-        CopyVector(row.linear2, from.m_contactNormal2);
-        CopyVector(row.angular2, from.m_relpos2CrossNormal);
-        CopyVector(row.linearResponse1, from.m_contactNormal1 * body1.m_invMass);
-        CopyVector(row.angularResponse1, from.m_angularComponentA);
-        CopyVector(row.linearResponse2, from.m_contactNormal2 * body2.m_invMass);
-        CopyVector(row.angularResponse2, from.m_angularComponentB);
+        Spread(row.direction, 0, from.m_contactNormal1);
+        Spread(row.direction, 1, from.m_relpos1CrossNormal);
+        Spread(row.direction, 2, from.m_contactNormal2);
+        Spread(row.direction, 3, from.m_relpos2CrossNormal);
+        // Bullet's linear update is (normal * inverse mass * impulse) * factor, its angular one
+        // angular component * (impulse * factor); both are impulse * first * second here.
+        // The fixed body's lanes go to the sink, whatever they hold.
+        Spread(row.first, 0, from.m_contactNormal1 * body1.m_invMass);
+        Spread(row.first, 1, body1.m_angularFactor);
+        Spread(row.first, 2, from.m_contactNormal2 * body2.m_invMass);
+        Spread(row.first, 3, body2.m_angularFactor);
+        Spread(row.second, 0, body1.m_linearFactor);
+        Spread(row.second, 1, from.m_angularComponentA);
+        Spread(row.second, 2, body2.m_linearFactor);
+        Spread(row.second, 3, from.m_angularComponentB);
         row.rhs = from.m_rhs;
         row.cfm = from.m_cfm;
         row.jacobianInverse = from.m_jacDiagABInv;

@@ -3,9 +3,10 @@
 // over a copy of the rows and body velocities laid out for the loop instead of through a
 // call per row.
 //
-// Every row does Bullet's float operations in Bullet's order (products and sums that are
-// independent go four lanes at a time; a dot product still adds x, then y, then z), so
-// each step ends with the same poses and velocities to the last bit. Rows that share no
+// Every row does Bullet's float operations in Bullet's order (the four dot products of a
+// row and its four velocity updates go four lanes at a time; a dot product still adds x,
+// then y, then z), so each step ends with the same poses and velocities to the last bit.
+// Rows that share no
 // moving body do not see each other, so within a pass they run in waves: each row keeps
 // its place after the rows before it on its bodies, and the processor overlaps rows of
 // unrelated joints instead of waiting on one long chain. A set-up this loop does not
@@ -21,26 +22,21 @@ namespace engine::physics_detail {
 
 class ConstraintSolver final : public btSequentialImpulseConstraintSolver {
 public:
-    // A solver body's velocities as the loop reads them (x, y, z, w).
+    // A solver body's velocities as the loop reads them: per axis, the linear part and the
+    // angular part side by side.
     struct alignas(16) Body {
-        float linear[4];  // velocity change so far
-        float angular[4];
-        float push[4];  // velocity that undoes overlap
-        float turn[4];
-        float linearFactor[4];
-        float angularFactor[4];
+        float velocity[3][2];  // velocity change so far
+        float push[3][2];      // velocity that undoes overlap, and its turn
     };
 
-    // One row as the loop reads it (vectors x, y, z, w = 0).
+    // One row as the loop reads it. Per axis, four lanes: the first body's linear and
+    // angular parts, then the second body's. An impulse changes lane v of a body by
+    // impulse * first[v] * second[v]: Bullet's (response * impulse) * factor for a linear
+    // part and response * (impulse * factor) for an angular one, the same products.
     struct alignas(16) Row {
-        float linear1[4];   // the row's direction on the first body (contact normal)
-        float angular1[4];  // its turning part (relative position × normal)
-        float linear2[4];   // the same on the second body
-        float angular2[4];
-        float linearResponse1[4];   // velocity change per unit impulse: the direction times
-        float angularResponse1[4];  // the inverse mass, the turning part times the inverse inertia
-        float linearResponse2[4];
-        float angularResponse2[4];
+        float direction[3][4];  // normal, relative position × normal, on each body
+        float first[3][4];      // linear response (normal × inverse mass), angular factor
+        float second[3][4];     // linear factor, angular response (inverse inertia × turning part)
         float rhs = 0.0f;
         float cfm = 0.0f;
         float jacobianInverse = 0.0f;

@@ -20,6 +20,7 @@ struct Settings {
     int solverMode;
     int iterations;
     bool splitImpulse;
+    int hingeIterations = -1;  // the limited hinge's own iteration count, if it has one
 };
 
 class SmallWorld {
@@ -51,7 +52,10 @@ public:
                 auto hinge = std::make_unique<btHingeConstraint>(*previous, *block, btVector3(0.55f, 0, 0),
                                                                  btVector3(-0.55f, 0, 0), btVector3(0, 0, 1),
                                                                  btVector3(0, 0, 1));
-                if (i == 2) hinge->setLimit(-0.1f, 0.1f);
+                if (i == 2) {
+                    hinge->setLimit(-0.1f, 0.1f);
+                    hinge->setOverrideNumSolverIterations(settings.hingeIterations);
+                }
                 world.addConstraint(hinge.get(), true);
                 joints.push_back(std::move(hinge));
             }
@@ -158,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, ConstraintSolverTest,
     testing::Values(Settings{"GameSettings", SOLVER_USE_WARMSTARTING | SOLVER_SIMD, 10, true},
                     Settings{"OneIterationNoSplitImpulse", SOLVER_USE_WARMSTARTING | SOLVER_SIMD, 1, false},
+                    // Iterations past the contacts' own, for that hinge alone.
+                    Settings{"OneHingeSolvedLonger", SOLVER_USE_WARMSTARTING | SOLVER_SIMD, 10, true, 25},
                     Settings{"TwoFrictionDirections",
                              SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS, 10, true},
                     // Set-ups the solver leaves to Bullet's own loop.
