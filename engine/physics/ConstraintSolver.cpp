@@ -46,6 +46,16 @@ inline Quad HighToLow(Quad q) {
     return _mm_movehl_ps(q, q);
 }
 // Lanes 0 + 1 and lanes 2 + 3.
+inline Quad LoadVector(const btVector3& v) {
+    return _mm_loadu_ps(v.m_floats);
+}
+// Four vectors into a row's per-axis lanes.
+inline void Columns(float (&to)[3][4], Quad a, Quad b, Quad c, Quad d) {
+    _MM_TRANSPOSE4_PS(a, b, c, d);
+    _mm_store_ps(to[0], a);
+    _mm_store_ps(to[1], b);
+    _mm_store_ps(to[2], c);
+}
 inline void SumPairs(Quad q, float& first, float& second) {
     const Quad pairs = _mm_add_ps(q, _mm_shuffle_ps(q, q, _MM_SHUFFLE(2, 3, 0, 1)));
     first = _mm_cvtss_f32(pairs);
@@ -80,6 +90,17 @@ inline void StoreHigh(float* to, Quad q) {
 }
 inline Quad HighToLow(Quad q) {
     return {{q.v[2], q.v[3], q.v[2], q.v[3]}};
+}
+inline Quad LoadVector(const btVector3& v) {
+    return Load(v.m_floats);
+}
+inline void Columns(float (&to)[3][4], Quad a, Quad b, Quad c, Quad d) {
+    for (int axis = 0; axis < 3; ++axis) {
+        to[axis][0] = a.v[axis];
+        to[axis][1] = b.v[axis];
+        to[axis][2] = c.v[axis];
+        to[axis][3] = d.v[axis];
+    }
 }
 inline void SumPairs(Quad q, float& first, float& second) {
     first = q.v[0] + q.v[1];
@@ -167,12 +188,6 @@ struct Largest {
     }
 };
 
-// Per axis, lanes `lane` (the first body) or `lane` + 2 (the second) of a row.
-void Spread(float (&to)[3][4], int lane, const btVector3& from) {
-    for (int a = 0; a < 3; ++a)
-        to[a][lane] = from.m_floats[a];
-}
-
 }  // namespace
 
 bool ConstraintSolver::Covers(btTypedConstraint** constraints, int numConstraints,
@@ -252,21 +267,17 @@ void ConstraintSolver::Gather(Pass& pass, const btConstraintArray& pool) {
         Row& row = pass.rows[static_cast<size_t>(pass.place[static_cast<size_t>(i)])];
         const btSolverBody& body1 = m_tmpSolverBodyPool[from.m_solverBodyIdA];
         const btSolverBody& body2 = m_tmpSolverBodyPool[from.m_solverBodyIdB];
-        Spread(row.direction, 0, from.m_contactNormal1);
-        Spread(row.direction, 1, from.m_relpos1CrossNormal);
-        Spread(row.direction, 2, from.m_contactNormal2);
-        Spread(row.direction, 3, from.m_relpos2CrossNormal);
+        const Quad normal1 = LoadVector(from.m_contactNormal1);
+        const Quad normal2 = LoadVector(from.m_contactNormal2);
+        Columns(row.direction, normal1, LoadVector(from.m_relpos1CrossNormal), normal2,
+                LoadVector(from.m_relpos2CrossNormal));
         // Bullet's linear update is (normal * inverse mass * impulse) * factor, its angular one
         // angular component * (impulse * factor); both are impulse * first * second here.
         // The fixed body's lanes go to the sink, whatever they hold.
-        Spread(row.first, 0, from.m_contactNormal1 * body1.m_invMass);
-        Spread(row.first, 1, body1.m_angularFactor);
-        Spread(row.first, 2, from.m_contactNormal2 * body2.m_invMass);
-        Spread(row.first, 3, body2.m_angularFactor);
-        Spread(row.second, 0, body1.m_linearFactor);
-        Spread(row.second, 1, from.m_angularComponentA);
-        Spread(row.second, 2, body2.m_linearFactor);
-        Spread(row.second, 3, from.m_angularComponentB);
+        Columns(row.first, Mul(normal1, LoadVector(body1.m_invMass)), LoadVector(body1.m_angularFactor),
+                Mul(normal2, LoadVector(body2.m_invMass)), LoadVector(body2.m_angularFactor));
+        Columns(row.second, LoadVector(body1.m_linearFactor), LoadVector(from.m_angularComponentA),
+                LoadVector(body2.m_linearFactor), LoadVector(from.m_angularComponentB));
         row.rhs = from.m_rhs;
         row.cfm = from.m_cfm;
         row.jacobianInverse = from.m_jacDiagABInv;

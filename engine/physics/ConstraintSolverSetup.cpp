@@ -25,6 +25,24 @@ void Clear(btSolverConstraint& row) {
 #endif
 }
 
+// matrix * vector: each row's dot product x, then y, then z, as Bullet's.
+btVector3 Turn(const btMatrix3x3& matrix, const btVector3& v) {
+#if defined(__SSE2__)
+    const __m128 vector = _mm_loadu_ps(v.m_floats);
+    // The products of each matrix row, turned so that lane i holds row i's x, y or z.
+    __m128 x = _mm_mul_ps(_mm_loadu_ps(matrix[0].m_floats), vector);
+    __m128 y = _mm_mul_ps(_mm_loadu_ps(matrix[1].m_floats), vector);
+    __m128 z = _mm_mul_ps(_mm_loadu_ps(matrix[2].m_floats), vector);
+    __m128 unused = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(x, y, z, unused);
+    alignas(16) float dots[4];
+    _mm_store_ps(dots, _mm_add_ps(_mm_add_ps(x, y), z));
+    return btVector3(dots[0], dots[1], dots[2]);
+#else
+    return matrix * v;
+#endif
+}
+
 }  // namespace
 
 void ConstraintSolver::convertJoints(btTypedConstraint** constraints, int numConstraints,
@@ -115,16 +133,16 @@ void ConstraintSolver::ConvertJoint(btSolverConstraint* rows, btTypedConstraint&
         if (row.m_upperLimit >= breaking) row.m_upperLimit = breaking;
         if (row.m_lowerLimit <= -breaking) row.m_lowerLimit = -breaking;
         row.m_originalContactPoint = &joint;
-        row.m_angularComponentA =
-            rigidA.getInvInertiaTensorWorld() * row.m_relpos1CrossNormal * rigidA.getAngularFactor();
-        row.m_angularComponentB =
-            rigidB.getInvInertiaTensorWorld() * row.m_relpos2CrossNormal * rigidB.getAngularFactor();
+        // Bullet works out the inverse inertia times the turning part twice, the same
+        // product each time; once does.
+        const btVector3 angularA = Turn(rigidA.getInvInertiaTensorWorld(), row.m_relpos1CrossNormal);
+        const btVector3 angularB = Turn(rigidB.getInvInertiaTensorWorld(), row.m_relpos2CrossNormal);
+        row.m_angularComponentA = angularA * rigidA.getAngularFactor();
+        row.m_angularComponentB = angularB * rigidB.getAngularFactor();
 
         // The row's effective mass, as Bullet sums it.
         const btVector3 linearA = row.m_contactNormal1 * rigidA.getInvMass();
-        const btVector3 angularA = rigidA.getInvInertiaTensorWorld() * row.m_relpos1CrossNormal;
         const btVector3 linearB = row.m_contactNormal2 * rigidB.getInvMass();
-        const btVector3 angularB = rigidB.getInvInertiaTensorWorld() * row.m_relpos2CrossNormal;
         btScalar sum = linearA.dot(row.m_contactNormal1);
         sum += angularA.dot(row.m_relpos1CrossNormal);
         sum += linearB.dot(row.m_contactNormal2);
