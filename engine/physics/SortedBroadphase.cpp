@@ -1,7 +1,6 @@
 #include "engine/physics/SortedBroadphase.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace engine::physics_detail {

@@ -52,8 +52,6 @@ public:
     void resetPool(btDispatcher* dispatcher) override;
     void printStats() override {}
 
-    int ProxyCount() const { return static_cast<int>(_boxes.size()); }
-
 private:
     struct Proxy : btBroadphaseProxy {
         using btBroadphaseProxy::btBroadphaseProxy;

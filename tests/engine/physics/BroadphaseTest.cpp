@@ -2,7 +2,8 @@
 // boxes overlap after every update, and rays and box queries report every box they meet.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <random>
