@@ -6,13 +6,13 @@
 // Every row does Bullet's float operations in Bullet's order (the four dot products of a
 // row and its four velocity updates go four lanes at a time; a dot product still adds x,
 // then y, then z), so each step ends with the same poses and velocities to the last bit.
-// Rows that share no
-// moving body do not see each other, so within a pass they run in waves: each row keeps
-// its place after the rows before it on its bodies, and the processor overlaps rows of
-// unrelated joints instead of waiting on one long chain. A set-up this loop does not
-// cover (random row order, interleaved friction, rolling friction, a joint with a solve
-// of its own) goes to Bullet's own loop. Joint rows are set up as Bullet sets them up
-// (ConstraintSolverSetup.cpp), without its costly clearing of each row.
+// Rows that share no moving body do not see each other, so within a pass they run in
+// waves: each row keeps its place after the rows before it on its bodies, and the
+// processor overlaps rows of unrelated joints instead of waiting on one long chain. A
+// set-up this loop does not cover (random row order, interleaved friction, rolling
+// friction, a joint with a solve of its own) goes to Bullet's own loop. Joint rows are set
+// up as Bullet sets them up (ConstraintSolverSetup.cpp), without its costly clearing of
+// each row.
 
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
