@@ -1,5 +1,7 @@
 #include "engine/core/Clone.h"
 
+#include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,13 +52,14 @@ private:
     std::vector<TapeValue>& _tape;
 };
 
+// Plays a tape once: its texts are moved out, not copied.
 class TapePlayer final : public FieldVisitor {
 public:
-    TapePlayer(const std::vector<TapeValue>& tape, const ObjectRemap& remap) : _tape(tape), _remap(remap) {}
+    TapePlayer(std::vector<TapeValue>& tape, const ObjectRemap& remap) : _tape(tape), _remap(remap) {}
     void Value(const char*, bool& v) override { v = Next<bool>(); }
     void Value(const char*, int32_t& v) override { v = Next<int32_t>(); }
     void Value(const char*, float& v) override { v = Next<float>(); }
-    void Value(const char*, std::string& v) override { v = Next<std::string>(); }
+    void Value(const char*, std::string& v) override { v = std::move(Next<std::string>()); }
     void Value(const char*, Vector2& v) override { v = Next<Vector2>(); }
     void Value(const char*, Vector3& v) override { v = Next<Vector3>(); }
     void Value(const char*, Vector4& v) override { v = Next<Vector4>(); }
@@ -78,14 +81,14 @@ public:
         const size_t size = Next<size_t>();
         v.Clear();
         for (size_t i = 0; i < size; ++i) {
-            const std::string key = Next<std::string>();
+            const std::string key = std::move(Next<std::string>());
             v.VisitValue(key, *this);
         }
     }
 
 private:
     template <class T>
-    const T& Next() {
+    T& Next() {
         // A component whose VisitFields depends on its state could visit differently;
         // that is a programming fault in the component, reported instead of guessed at.
         if (_position >= _tape.size() || !std::holds_alternative<T>(_tape[_position])) {
@@ -94,7 +97,7 @@ private:
         return std::get<T>(_tape[_position++]);
     }
 
-    const std::vector<TapeValue>& _tape;
+    std::vector<TapeValue>& _tape;
     const ObjectRemap& _remap;
     size_t _position = 0;
 };
@@ -114,7 +117,7 @@ GameObject* CloneObject(Engine& engine, const GameObject& original, Scene* scene
     remap[&source] = &transform;
 
     for (const auto& component : original.Components()) {
-        if (dynamic_cast<const Transform*>(component.get()) != nullptr) continue;
+        if (typeid(*component) == typeid(Transform)) continue;  // made with the object; Transform is final
         Component* created = copy->AddComponent(component->TypeName());
         if (created == nullptr) {
             throw ContentError("cannot copy '" + original.Name() + "': component type '" +
@@ -130,22 +133,41 @@ GameObject* CloneObject(Engine& engine, const GameObject& original, Scene* scene
     return copy;
 }
 
-}  // namespace
-
-void CopyFields(Component& source, Component& destination, const ObjectRemap& remap) {
-    std::vector<TapeValue> tape;
+// `tape` is scratch space, kept between calls so a tree's components share its storage.
+void CopyFieldsOnTape(Component& source, Component& destination, const ObjectRemap& remap,
+                      std::vector<TapeValue>& tape) {
+    tape.clear();
     TapeRecorder recorder(tape);
     source.VisitFields(recorder);
     TapePlayer player(tape, remap);
     destination.VisitFields(player);
 }
 
+// Objects and components in the tree, so the remap is sized once.
+size_t CountEntries(const GameObject& object) {
+    size_t count = 1 + object.Components().size();
+    for (const Transform* child : object.GetTransform().Children())
+        count += CountEntries(child->GetGameObject());
+    return count;
+}
+
+}  // namespace
+
+void CopyFields(Component& source, Component& destination, const ObjectRemap& remap) {
+    std::vector<TapeValue> tape;
+    CopyFieldsOnTape(source, destination, remap, tape);
+}
+
 GameObject* CloneHierarchy(Engine& engine, const GameObject& original, Scene* scene) {
+    const size_t entries = CountEntries(original);
     ObjectRemap remap;
+    remap.reserve(entries);
     std::vector<std::pair<Component*, Component*>> pairs;
+    pairs.reserve(entries);
     GameObject* copy = CloneObject(engine, original, scene, nullptr, remap, pairs);
+    std::vector<TapeValue> tape;
     for (auto& [source, destination] : pairs)
-        CopyFields(*source, *destination, remap);
+        CopyFieldsOnTape(*source, *destination, remap, tape);
     return copy;
 }
 

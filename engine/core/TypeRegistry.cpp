@@ -1,5 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Record.h"
 #include "engine/core/Transform.h"
@@ -29,6 +31,7 @@ std::vector<std::string> TypeRegistry::ComponentNames() const {
     std::vector<std::string> names;
     for (const auto& [name, factory] : _components)
         names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
