@@ -54,6 +54,14 @@ std::span<const JsonValue::Member> JsonValue::Members() const {
 
 const JsonValue::Member* JsonValue::FindMember(std::string_view key) const {
     const std::span<const Member> members = Members();
+    // Most content objects hold a handful of members, which a scan that tells keys apart by
+    // their length first goes through faster than a binary search of text comparisons.
+    if (members.size() <= 8) {
+        for (const Member& member : members) {
+            if (member.key == key) return &member;
+        }
+        return nullptr;
+    }
     const auto found =
         std::lower_bound(members.begin(), members.end(), key,
                          [](const Member& member, std::string_view k) { return member.key < k; });
