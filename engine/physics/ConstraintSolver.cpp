@@ -14,6 +14,7 @@ namespace engine::physics_detail {
 namespace {
 
 using Row = ConstraintSolver::Row;
+using Body = ConstraintSolver::Body;
 
 // Four floats at a time, each rounded as Bullet's scalar code rounds it; nothing may fuse
 // a product into a sum (the build turns contraction off here).
@@ -112,14 +113,14 @@ using Axes = float[3][2];
 
 // The velocities a pass works on: the velocity change, or the push that undoes overlap.
 template <bool Penetration>
-Axes& Velocities(ConstraintSolver::Body& body) {
+Axes& Velocities(Body& body) {
     return Penetration ? body.push : body.velocity;
 }
 
 // One row's impulse, clamped to its bounds (contacts have only the lower one); applies it
 // to both bodies and returns it.
 template <bool Penetration, bool Upper>
-float Resolve(Row& row) {
+[[gnu::always_inline]] inline float Resolve(Row& row) {
     const Axes& from1 = Velocities<Penetration>(*row.read1);
     const Axes& from2 = Velocities<Penetration>(*row.read2);
     Quad axes[3];
@@ -148,16 +149,20 @@ float Resolve(Row& row) {
     }
 
     const Quad impulse = Splat(delta);
-    Axes& to1 = Velocities<Penetration>(*row.write1);
-    Axes& to2 = Velocities<Penetration>(*row.write2);
-    for (int a = 0; a < 3; ++a) {
-        const Quad change = Mul(Mul(impulse, Load(row.first[a])), Load(row.second[a]));
-        if (row.write1 != row.write2) {
-            const Quad updated = Add(axes[a], change);
+    Body* const write1 = row.write1;
+    Body* const write2 = row.write2;
+    Axes& to1 = Velocities<Penetration>(*write1);
+    Axes& to2 = Velocities<Penetration>(*write2);
+    if (write1 != write2) {
+        for (int a = 0; a < 3; ++a) {
+            const Quad updated = Add(axes[a], Mul(Mul(impulse, Load(row.first[a])), Load(row.second[a])));
             StoreLow(to1[a], updated);
             StoreHigh(to2[a], updated);
-        } else {
-            // One body at both ends: the second change adds to the first, as in Bullet.
+        }
+    } else {
+        // One body at both ends: the second change adds to the first, as in Bullet.
+        for (int a = 0; a < 3; ++a) {
+            const Quad change = Mul(Mul(impulse, Load(row.first[a])), Load(row.second[a]));
             StoreLow(to1[a], Add(axes[a], change));
             StoreLow(to2[a], Add(LoadPairs(to2[a], to2[a]), HighToLow(change)));
         }
@@ -177,11 +182,12 @@ btScalar Residual(float delta, const Row& row) {
 // the pass folds them again in Bullet's order.
 struct Largest {
     btScalar value = 0.0f;
-    bool unordered = false;
+    btScalar total = 0.0f;  // not a number once any residual is not one
     void Add(btScalar residual) {
         value = btMax(value, residual);
-        unordered = unordered || residual != residual;
+        total += residual;
     }
+    bool Unordered() const { return total != total; }
     void Refold(const std::vector<btScalar>& residuals) {
         for (const btScalar residual : residuals)
             if (!(residual < 0.0f)) value = btMax(value, residual);
@@ -321,7 +327,7 @@ void ConstraintSolver::SolvePenetrations(const btContactSolverInfo& info) {
             contacts.residuals[static_cast<size_t>(row.index)] = residual;
             largest.Add(residual);
         }
-        if (largest.unordered) {
+        if (largest.Unordered()) {
             largest = Largest{};
             largest.Refold(contacts.residuals);
         }
@@ -334,10 +340,11 @@ btScalar ConstraintSolver::SolveIteration(int iteration, const btContactSolverIn
     Largest largest;
     for (Row& row : joints.rows) {
         btScalar& residual = joints.residuals[static_cast<size_t>(row.index)];
-        residual = -1.0f;
         if (iteration < row.iterations) {
             residual = Residual(Resolve<false, true>(row), row);
             largest.Add(residual);
+        } else {
+            residual = -1.0f;
         }
     }
     const bool withContacts = iteration < info.m_numIterations;
@@ -349,17 +356,18 @@ btScalar ConstraintSolver::SolveIteration(int iteration, const btContactSolverIn
         }
         for (Row& row : frictions.rows) {
             btScalar& residual = frictions.residuals[static_cast<size_t>(row.index)];
-            residual = -1.0f;
             const float total = contacts.rows[static_cast<size_t>(row.contact)].applied;
             if (total > 0.0f) {
                 row.lower = -(row.friction * total);
                 row.upper = row.friction * total;
                 residual = Residual(Resolve<false, true>(row), row);
                 largest.Add(residual);
+            } else {
+                residual = -1.0f;
             }
         }
     }
-    if (largest.unordered) {
+    if (largest.Unordered()) {
         largest = Largest{};
         largest.Refold(joints.residuals);
         if (withContacts) {
