@@ -88,14 +88,21 @@ void StartVideo(bool headless) {
     // of a windowed start. Nothing in the game composes characters (its one text field takes
     // coin counts), so it gets an empty table unless the player names one.
     if (!headless) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // On X, SDL's GLX path makes and drops a context of its own to read the driver's
+    // extensions before the game's; its EGL path does not, which spares a windowed start
+    // some 20 ms on software GL. Without EGL the window falls back to GLX.
+    if (!headless) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw RenderError(std::string("cannot start SDL video") + (headless ? " (offscreen driver)" : "") +
                           ": " + SDL_GetError());
     }
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        throw RenderError(std::string("cannot load OpenGL: ") + SDL_GetError());
+    bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded && !headless) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        loaded = SDL_GL_LoadLibrary(nullptr) == 0;
     }
+    if (!loaded) throw RenderError(std::string("cannot load OpenGL: ") + SDL_GetError());
     started = true;
 }
 
