@@ -51,13 +51,10 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
-    // Lifecycle.
+    // Lifecycle (Update, FixedUpdate and LateUpdate are below).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,6 +79,17 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // The per-frame callbacks, for subclasses to override; the engine calls them. Most
+    // behaviours override one or none, so these base versions tell the engine to stop
+    // calling: a subclass cannot call them (they are private here), so a component that
+    // reaches one has no override of its own.
+    virtual void Update() { _noFrameCallbacks |= NO_UPDATE; }
+    virtual void FixedUpdate() { _noFrameCallbacks |= NO_FIXED_UPDATE; }
+    virtual void LateUpdate() { _noFrameCallbacks |= NO_LATE_UPDATE; }
+    static constexpr uint8_t NO_UPDATE = 1;
+    static constexpr uint8_t NO_FIXED_UPDATE = 2;
+    static constexpr uint8_t NO_LATE_UPDATE = 4;
+
     struct NamedInvoke {
         std::string name;
         RoutineHandle routine;
@@ -93,7 +101,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyed = false;
-    int32_t _behaviourSlot = -1;  // index in the engine's update list, or -1
+    uint8_t _noFrameCallbacks = 0;  // NO_... bits: callbacks found not overridden
+    int32_t _behaviourSlot = -1;    // index in the engine's update list, or -1
     std::vector<NamedInvoke> _invokes;
 };
 

@@ -45,27 +45,23 @@ bool Engine::HasInstance() {
 
 // --- The frame ---------------------------------------------------------------------
 
-void Engine::Guard(Component& component, const char* callback, const std::function<void()>& call) {
+void Engine::ReportFailure(const Component& component, const char* callback, const std::exception& failure) {
     // A failing callback ends that callback only, as it would on the device; content
-    // errors are not the game's to swallow.
-    try {
-        call();
-    } catch (const ContentError&) {
-        throw;
-    } catch (const std::exception& failure) {
-        Log::Error(std::string(component.TypeName()) + "." + callback + " on '" +
-                   component.GetGameObject().Name() + "' failed: " + failure.what());
-    }
+    // errors are not the game's to swallow (Guard lets them through).
+    Log::Error(std::string(component.TypeName()) + "." + callback + " on '" +
+               component.GetGameObject().Name() + "' failed: " + failure.what());
 }
 
 template <class F>
-void Engine::ForEachBehaviour(const char* callback, F&& call) {
+void Engine::ForEachBehaviour(uint8_t skipBit, const char* callback, F&& call) {
     // Components enabled during the walk join the list behind its end and are first
-    // called next frame; disabled ones leave a null entry that is skipped.
+    // called next frame; disabled ones leave a null entry that is skipped, and so does a
+    // component whose callback turned out to be the empty base one.
     const size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = _behaviours[i];
-        if (component == nullptr || !component->_started) continue;
+        if (component == nullptr || !component->_started || (component->_noFrameCallbacks & skipBit) != 0)
+            continue;
         Guard(*component, callback, [&] { call(*component); });
     }
 }
@@ -103,7 +99,7 @@ void Engine::Frame(float unscaledDeltaTime) {
         _time.fixedTime += _time.fixedDeltaTime;
         ++_time.fixedStepCount;
         _time.inFixedStep = true;
-        ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachBehaviour(Component::NO_FIXED_UPDATE, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (auto& system : _systems)
             system->OnFixedStep();
         _routines.ResumeFixed();
@@ -112,11 +108,11 @@ void Engine::Frame(float unscaledDeltaTime) {
     }
 
     RunPendingStarts();
-    ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+    ForEachBehaviour(Component::NO_UPDATE, "Update", [](Component& c) { c.Update(); });
     _routines.ResumeFrame();
     for (auto& system : _systems)
         system->OnUpdate();
-    ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachBehaviour(Component::NO_LATE_UPDATE, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     for (auto& system : _systems)
         system->OnRender();
 

@@ -16,6 +16,7 @@
 //   7. systems' OnRender
 //   8. pending destroys, then a pending scene load
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -112,13 +114,26 @@ public:
 
     // Runs one callback of a component the way the frame does: a failure is logged and
     // ends that callback only; content errors go on up. Systems that call components
-    // (physics contacts, tweens) use it too.
-    void Guard(Component& component, const char* callback, const std::function<void()>& call);
+    // (physics contacts, tweens) use it too. A template, as the frame runs hundreds of
+    // callbacks and each would otherwise wrap its call in a std::function.
+    template <class F>
+    void Guard(Component& component, const char* callback, F&& call) {
+        try {
+            call();
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& failure) {
+            ReportFailure(component, callback, failure);
+        }
+    }
 
 private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+
+    static void ReportFailure(const Component& component, const char* callback,
+                              const std::exception& failure);
 
     // Called by GameObject and Component.
     void OnComponentAttached(Component& component);
@@ -137,7 +152,7 @@ private:
     void DeleteObject(GameObject& object);
     void UnloadScene(Scene& scene);
     template <class F>
-    void ForEachBehaviour(const char* callback, F&& call);
+    void ForEachBehaviour(uint8_t skipBit, const char* callback, F&& call);
 
     TimeState _time;
     RoutineScheduler _routines{_time};

@@ -97,7 +97,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartInner(ObjectId owner, Routi
     state->owner = owner;
     state->coroutine.promise().state = state.get();
     _routines.push_back(state);
-    Run(state);
+    Run(*state);
     return state;
 }
 
@@ -107,25 +107,25 @@ void RoutineScheduler::Suspend(RoutineState& state, RoutineWait wait) {
     state.wait = std::move(wait);
 }
 
-void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
-    state->running = true;
-    state->wait = {};
-    state->coroutine.resume();
-    state->running = false;
-    if (state->coroutine.done()) {
-        if (std::exception_ptr failure = state->coroutine.promise().failure) {
+void RoutineScheduler::Run(RoutineState& state) {
+    state.running = true;
+    state.wait = {};
+    state.coroutine.resume();
+    state.running = false;
+    if (state.coroutine.done()) {
+        if (std::exception_ptr failure = state.coroutine.promise().failure) {
             try {
                 std::rethrow_exception(failure);
             } catch (const ContentError&) {
-                Finish(*state);
+                Finish(state);
                 throw;
             } catch (const std::exception& error) {
                 Log::Error(std::string("A routine failed: ") + error.what());
             }
         }
-        Finish(*state);
-    } else if (state->stopRequested) {
-        Finish(*state);
+        Finish(state);
+    } else if (state.stopRequested) {
+        Finish(state);
     }
 }
 
@@ -176,12 +176,14 @@ bool RoutineScheduler::IsReady(const RoutineState& state, bool fixedPass) const 
 
 void RoutineScheduler::Resume(bool fixedPass) {
     // Routines started during this pass wait for the next one.
+    // The list keeps each routine alive until the erase below (routines started meanwhile
+    // only append to it), so the pass needs no shared pointer of its own.
     const size_t count = _routines.size();
     for (size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<RoutineState> state = _routines[i];
-        if (!IsReady(*state, fixedPass)) continue;
-        if (!Object::IsAlive(state->owner)) {
-            Finish(*state);
+        RoutineState& state = *_routines[i];
+        if (!IsReady(state, fixedPass)) continue;
+        if (!Object::IsAlive(state.owner)) {
+            Finish(state);
             continue;
         }
         Run(state);

@@ -40,7 +40,7 @@ public:
     void Suspend(RoutineState& state, RoutineWait wait);  // called by awaiters
 
 private:
-    void Run(const std::shared_ptr<RoutineState>& state);
+    void Run(RoutineState& state);
     void Finish(RoutineState& state);
     bool IsReady(const RoutineState& state, bool fixedPass) const;
     void Resume(bool fixedPass);

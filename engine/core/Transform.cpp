@@ -55,6 +55,7 @@ void Transform::UpdateWorld() const {
         _localToWorld = local;
         _worldRotation = _localRotation;
     }
+    _worldToLocalStale = true;
     _worldDirty = false;
 }
 
@@ -101,8 +102,13 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
     return _localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    UpdateWorld();
+    if (_worldToLocalStale) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _worldToLocalStale = false;
+    }
+    return _worldToLocal;
 }
 
 void Transform::SetPosition(const Vector3& position) {

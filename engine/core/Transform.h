@@ -40,7 +40,7 @@ public:
     Vector3 Up() const;
     Vector3 Right() const;
     const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const;
+    const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const;
@@ -83,6 +83,10 @@ private:
     std::vector<Transform*> _children;
 
     mutable Matrix4x4 _localToWorld{1.0f};
+    // Its inverse, taken when first asked for after each change: a body under a moving
+    // chopper puts its simulated pose back through its parent's inverse every step.
+    mutable Matrix4x4 _worldToLocal{1.0f};
+    mutable bool _worldToLocalStale = true;
     mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     // A dirty transform's descendants are all dirty too: a world pose is only computed
     // after its parent's, so a move need not walk a subtree that is dirty already.

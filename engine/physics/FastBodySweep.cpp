@@ -59,12 +59,20 @@ struct CandidateCollector final : btBroadphaseRayCallback {
 void PhysicsWorld::Impl::Sweep(ColliderState& cs, const btTransform& from, const btTransform& to,
                                std::vector<SweepHit>& hits, float radius) {
     hits.clear();
-    btSphereShape probe(radius > 0.0f ? radius : cs.boundingRadius);
     SweepCallback callback(*this, cs, hits);
+    const auto allowed = [&](btCollisionObject* object) {
+        return callback.needsCollision(object->getBroadphaseHandle());
+    };
+    // Most colliders have nothing near their path that they may meet (their own body's
+    // parts, what their joints exclude): they need no probe and no path.
+    const auto first = std::find_if(candidates.begin(), candidates.end(), allowed);
+    if (first == candidates.end()) return;
+    btSphereShape probe(radius > 0.0f ? radius : cs.boundingRadius);
     const btTransform start = from * cs.local;
     const btTransform end = to * cs.local;
-    for (btCollisionObject* object : candidates) {
-        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+    for (auto candidate = first; candidate != candidates.end(); ++candidate) {
+        btCollisionObject* object = *candidate;
+        if (candidate != first && !allowed(object)) continue;
         btCollisionWorld::objectQuerySingle(&probe, start, end, object, object->getCollisionShape(),
                                             object->getWorldTransform(), callback, 0.0f);
     }

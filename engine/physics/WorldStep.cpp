@@ -103,24 +103,25 @@ void PhysicsWorld::Impl::Step(float seconds) {
 // Simulated bodies give their pose to their transforms, parents before children.
 void PhysicsWorld::Impl::WriteBack() {
     writeOrder.clear();
+    int deepest = 0;
     for (auto& state : bodies) {
         if (!state->inWorld || state->rigidbody->IsKinematic()) continue;
         int depth = 0;
         for (const Transform* t = state->rigidbody->GetTransform().Parent(); t != nullptr; t = t->Parent())
             ++depth;
         writeOrder.emplace_back(depth, state.get());
+        deepest = std::max(deepest, depth);
     }
-    // Stable, as the order of bodies at one depth is kept, and without the buffer a stable
-    // sort takes from the heap: a few dozen bodies, mostly in order already.
-    for (size_t i = 1; i < writeOrder.size(); ++i) {
-        for (size_t j = i; j > 0 && writeOrder[j].first < writeOrder[j - 1].first; --j)
-            std::swap(writeOrder[j], writeOrder[j - 1]);
-    }
-    for (const auto& [depth, state] : writeOrder) {
-        Transform& transform = state->rigidbody->GetTransform();
-        const btTransform& pose = state->body->getWorldTransform();
-        transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
-        state->poseVersion = transform.PoseVersion();
+    // One pass per depth keeps the bodies of a depth in their order. The depths of a chopper's
+    // bodies alternate, which made sorting them cost more than the writes.
+    for (int depth = 0; depth <= deepest; ++depth) {
+        for (const auto& [bodyDepth, state] : writeOrder) {
+            if (bodyDepth != depth) continue;
+            Transform& transform = state->rigidbody->GetTransform();
+            const btTransform& pose = state->body->getWorldTransform();
+            transform.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+            state->poseVersion = transform.PoseVersion();
+        }
     }
 }
 

@@ -19,8 +19,10 @@ public:
     static T* Instance() {
         RegisterResetHook();
         if (T* registered = _instance.Get()) return registered;
-        // Scenes without one (the sandboxes) ask on every shot: a miss holds until something
-        // that could be a T appears.
+        // Scenes without one (the sandboxes) ask on every shot. With no T alive the answer
+        // is plain; else a miss holds until something that could be a T appears (bullets
+        // keep making objects, so that alone would search the scenes at most shots).
+        if (_live == 0) return nullptr;
         if (_missedAt == engine::FindableVersion()) return nullptr;
         _instance.Reset(engine::FindObjectOfType<T>());
         if (_instance.Get() == nullptr) _missedAt = engine::FindableVersion();
@@ -43,6 +45,9 @@ public:
     }
 
 protected:
+    SingletonComponent() { ++_live; }
+    ~SingletonComponent() override { --_live; }
+
     bool IsInstance() const { return _instance.Get() == static_cast<const T*>(this); }
 
 private:
@@ -59,6 +64,7 @@ private:
 
     inline static engine::Handle<T> _instance;
     inline static uint64_t _missedAt = UINT64_MAX;  // FindableVersion() of the last miss
+    inline static int _live = 0;                    // every T alive, in any scene or template
 };
 
 }  // namespace game

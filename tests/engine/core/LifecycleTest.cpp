@@ -171,6 +171,32 @@ TEST_F(LifecycleTest, FindsByTagTypeParentAndChildren) {
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr) << "finds skip inactive objects";
 }
 
+// Components that override only some of the frame callbacks, one through a base class.
+class LateOnly : public Component {
+public:
+    CHOPPER_COMPONENT(LateOnly)
+    void LateUpdate() override { g_calls->push_back("LateUpdate"); }
+};
+class FixedAndLate final : public LateOnly {
+public:
+    CHOPPER_COMPONENT(FixedAndLate)
+    void FixedUpdate() override { g_calls->push_back("FixedUpdate"); }
+    void LateUpdate() override {
+        LateOnly::LateUpdate();
+        g_calls->push_back("LateUpdate again");
+    }
+};
+
+TEST_F(LifecycleTest, EveryFrameReachesTheCallbacksAComponentOverridesAndOnlyThose) {
+    GameObject::Create("L")->AddComponent<LateOnly>();
+    GameObject::Create("F")->AddComponent<FixedAndLate>();
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrames(1, 0.02f);
+        EXPECT_THAT(Take(), ElementsAre("FixedUpdate", "LateUpdate", "LateUpdate", "LateUpdate again"))
+            << "frame " << frame;
+    }
+}
+
 class Thrower final : public Component {
 public:
     CHOPPER_COMPONENT(Thrower)
