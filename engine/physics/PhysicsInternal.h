@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/physics/BodyDamping.h"
 
 namespace engine {
 class Collider;
@@ -40,6 +41,7 @@ struct BodyState {
     int32_t group = 0;  // layers of its solids, and the layers they collide with
     int32_t mask = 0;
     float contactReach = 0.0f;  // how far apart Bullet keeps contact points for its shape
+    BodyDamping damping;
 };
 
 struct ColliderState {

@@ -46,13 +46,8 @@ struct PhysicsWorld::Impl {
 
     protected:
         // Bullet also predicts every body's pose here, for its continuous collision only;
-        // the step's poses come from integrating after the solve.
-        void predictUnconstraintMotion(btScalar timeStep) override {
-            for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-                btRigidBody* body = m_nonStaticRigidBodies[i];
-                if (!body->isStaticOrKinematicObject()) body->applyDamping(timeStep);
-            }
-        }
+        // the step's poses come from integrating after the solve (WorldStep.cpp).
+        void predictUnconstraintMotion(btScalar timeStep) override;
         // Continuous collision is ours (SweepFastBodies): with Bullet's off, its pass for
         // predicted contacts would only integrate every body's pose once more, for nothing.
         void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }

@@ -76,6 +76,18 @@ void PhysicsWorld::Impl::PrepareQuery() {
     }
 }
 
+void PhysicsWorld::Impl::World::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (body->getUserIndex() == static_cast<int>(ObjectKind::Body)) {
+            static_cast<BodyState*>(body->getUserPointer())->damping.Apply(*body, timeStep);
+        } else {
+            body->applyDamping(timeStep);
+        }
+    }
+}
+
 void PhysicsWorld::Impl::Step(float seconds) {
     Sync();
     for (auto& state : bodies) {
