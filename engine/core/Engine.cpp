@@ -124,9 +124,12 @@ void Engine::Frame(float unscaledDeltaTime) {
         name.swap(_pendingScene);
         LoadSceneNow(name);
     }
-    std::erase(_behaviours, nullptr);
-    for (size_t i = 0; i < _behaviours.size(); ++i)
-        _behaviours[i]->_behaviourSlot = static_cast<int32_t>(i);
+    if (_behaviourGaps) {
+        _behaviourGaps = false;
+        std::erase(_behaviours, nullptr);
+        for (size_t i = 0; i < _behaviours.size(); ++i)
+            _behaviours[i]->_behaviourSlot = static_cast<int32_t>(i);
+    }
 }
 
 // --- Objects -------------------------------------------------------------------------
@@ -189,6 +192,7 @@ void Engine::DisableComponent(Component& component) {
     component._enabledCalled = false;
     if (component._behaviourSlot >= 0) {
         _behaviours[static_cast<size_t>(component._behaviourSlot)] = nullptr;
+        _behaviourGaps = true;
         component._behaviourSlot = -1;
     }
     Guard(component, "OnDisable", [&] { component.OnDisable(); });
@@ -370,6 +374,7 @@ void Engine::DeleteObject(GameObject& root) {
         for (auto& component : object->_components) {
             if (component->_behaviourSlot >= 0) {
                 _behaviours[static_cast<size_t>(component->_behaviourSlot)] = nullptr;
+                _behaviourGaps = true;
                 component->_behaviourSlot = -1;
             }
         }

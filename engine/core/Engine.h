@@ -169,6 +169,7 @@ private:
 
     std::unordered_map<Object*, std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _behaviours;  // enabled behaviours; null marks a removed entry
+    bool _behaviourGaps = false;          // a null entry awaits the end of the frame
     std::vector<Handle<Component>> _pendingStart;
     std::vector<ObjectId> _pendingDestroy;
     struct DelayedDestroy {
