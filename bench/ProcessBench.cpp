@@ -1,7 +1,7 @@
 // What a player, a bot or a balance run pays for a whole run of the game binary, start-up
 // and exit included, in wall-clock time:
 // - a headless start without drawing, to the first frame of the main scene (target: under
-//   20 ms);
+//   20 ms; the starts are judged by their median run, their mean beside it);
 // - a windowed start to the main scene's first drawn frame, when a display is there
 //   (target: at most 200 ms; without a display the benchmark says so and skips), with the
 //   GL driver's shader cache warm as on every launch but the first, and without it, as on
@@ -20,10 +20,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,10 +84,12 @@ double ReportedGameSeconds() {
     return at == std::string::npos ? 0.0 : std::atof(report.c_str() + at + 14);
 }
 
+// The target is held to the median run, as a player's usual start: on a shared machine a
+// single run slowed by a neighbour moves the mean, which is reported beside it.
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments, double targetSeconds,
               const std::vector<std::string>& environment = {}) {
     RunGame(arguments, nullptr, environment);  // warm the file cache and the shader cache
-    double total = 0.0;
+    std::vector<double> runs;
     for (auto _ : state) {
         const double seconds = RunGame(arguments, nullptr, environment);
         if (seconds < 0.0) {
@@ -93,11 +97,15 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& arguments
             return;
         }
         state.SetIterationTime(seconds);
-        total += seconds;
+        runs.push_back(seconds);
     }
-    const double mean = total / static_cast<double>(state.iterations());
-    state.counters["ms"] = mean * 1e3;
-    state.counters["of_target"] = mean / targetSeconds;
+    std::sort(runs.begin(), runs.end());
+    const size_t middle = runs.size() / 2;
+    const double median = runs.size() % 2 == 1 ? runs[middle] : (runs[middle - 1] + runs[middle]) / 2.0;
+    state.counters["ms"] = median * 1e3;
+    state.counters["mean_ms"] =
+        std::accumulate(runs.begin(), runs.end(), 0.0) / static_cast<double>(runs.size()) * 1e3;
+    state.counters["of_target"] = median / targetSeconds;
 }
 
 void BM_StartHeadlessNoRender(benchmark::State& state) {

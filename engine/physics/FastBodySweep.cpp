@@ -37,13 +37,7 @@ namespace {
 struct CandidateCollector final : btBroadphaseRayCallback {
     CandidateCollector(const btVector3& from, const btVector3& to, std::vector<btCollisionObject*>& found)
         : objects(found) {
-        const btVector3 path = to - from;
-        const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = direction.dot(path);
+        AimRay(*this, from, to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));

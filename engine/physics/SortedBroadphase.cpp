@@ -5,6 +5,16 @@
 
 namespace engine::physics_detail {
 
+void AimRay(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to) {
+    const btVector3 path = to - from;
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    for (int i = 0; i < 3; ++i) {
+        callback.m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+        callback.m_signs[i] = callback.m_rayDirectionInverse[i] < 0.0f;
+    }
+    callback.m_lambda_max = direction.dot(path);
+}
+
 namespace {
 
 // Boxes wider than this in x (the arena's floor and walls) would stop a ray from skipping

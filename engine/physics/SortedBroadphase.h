@@ -18,6 +18,10 @@
 
 namespace engine::physics_detail {
 
+// Points a ray callback from `from` to `to`, as Bullet's ray tests expect it set before
+// rayTest: a direction's inverse and signs, and the ray's length.
+void AimRay(btBroadphaseRayCallback& callback, const btVector3& from, const btVector3& to);
+
 class SortedBroadphase final : public btBroadphaseInterface {
 public:
     SortedBroadphase() = default;

@@ -91,13 +91,7 @@ public:
 
 struct RayCollector final : btBroadphaseRayCallback {
     RayCollector(const btVector3& from, const btVector3& to) {
-        const btVector3 path = to - from;
-        const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = direction.dot(path);
+        engine::physics_detail::AimRay(*this, from, to);
     }
     bool process(const btBroadphaseProxy* proxy) override {
         EXPECT_TRUE(found.insert(proxy->m_uniqueId).second) << "proxy " << proxy->m_uniqueId << " twice";
