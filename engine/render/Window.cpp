@@ -166,10 +166,7 @@ bool Window::IsSoftwareRasteriser(const std::string& name) {
 void Window::DescribeGraphicsDevice(const std::string& rendererName) {
     GraphicsDeviceInfo info;
     info.deviceName = rendererName;
-    GLint major = 0, minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-    const int version = major * 10 + minor;
+    const int version = GlVersion();
     info.shaderLevel = version >= 43 ? 50 : version >= 40 ? 46 : version >= 33 ? 40 : 30;
     if (HasGlExtension("GL_NVX_gpu_memory_info")) {
         GLint kilobytes = 0;
