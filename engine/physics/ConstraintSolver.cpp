@@ -210,10 +210,10 @@ bool ConstraintSolver::Covers(btTypedConstraint** constraints, int numConstraint
 
 void ConstraintSolver::GatherBodies() {
     const int count = m_tmpSolverBodyPool.size();
-    velocities.resize(static_cast<size_t>(count) + 1);
+    _velocities.resize(static_cast<size_t>(count) + 1);
     for (int i = 0; i < count; ++i) {
         const btSolverBody& from = m_tmpSolverBodyPool[i];
-        Body& to = velocities[static_cast<size_t>(i)];
+        Body& to = _velocities[static_cast<size_t>(i)];
         for (int a = 0; a < 3; ++a) {
             to.velocity[a][0] = from.m_deltaLinearVelocity.m_floats[a];
             to.velocity[a][1] = from.m_deltaAngularVelocity.m_floats[a];
@@ -221,12 +221,12 @@ void ConstraintSolver::GatherBodies() {
             to.push[a][1] = from.m_turnVelocity.m_floats[a];
         }
     }
-    velocities.back() = Body{};
+    _velocities.back() = Body{};
 }
 
 void ConstraintSolver::ScatterBodies() {
     for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
-        const Body& from = velocities[static_cast<size_t>(i)];
+        const Body& from = _velocities[static_cast<size_t>(i)];
         btSolverBody& to = m_tmpSolverBodyPool[i];
         for (int a = 0; a < 3; ++a) {
             to.m_deltaLinearVelocity.m_floats[a] = from.velocity[a][0];
@@ -240,34 +240,35 @@ void ConstraintSolver::ScatterBodies() {
 void ConstraintSolver::Gather(Pass& pass, const btConstraintArray& pool) {
     const int count = pool.size();
     // Each row's wave comes after the waves of the rows before it on either moving body.
-    lastWave.assign(velocities.size(), -1);
-    waves.resize(static_cast<size_t>(count));
+    _lastWave.assign(_velocities.size(), -1);
+    _waves.resize(static_cast<size_t>(count));
     int waveCount = 0;
     for (int i = 0; i < count; ++i) {
         const btSolverConstraint& row = pool[i];
         const bool moves1 = m_tmpSolverBodyPool[row.m_solverBodyIdA].m_originalBody != nullptr;
         const bool moves2 = m_tmpSolverBodyPool[row.m_solverBodyIdB].m_originalBody != nullptr;
-        int& last1 = lastWave[static_cast<size_t>(row.m_solverBodyIdA)];
-        int& last2 = lastWave[static_cast<size_t>(row.m_solverBodyIdB)];
+        int& last1 = _lastWave[static_cast<size_t>(row.m_solverBodyIdA)];
+        int& last2 = _lastWave[static_cast<size_t>(row.m_solverBodyIdB)];
         const int wave = 1 + btMax(moves1 ? last1 : -1, moves2 ? last2 : -1);
         if (moves1) last1 = wave;
         if (moves2) last2 = wave;
-        waves[static_cast<size_t>(i)] = wave;
+        _waves[static_cast<size_t>(i)] = wave;
         waveCount = btMax(waveCount, wave + 1);
     }
     // Wave by wave, each in Bullet's order.
-    waveStarts.assign(static_cast<size_t>(waveCount) + 1, 0);
-    for (const int wave : waves)
-        ++waveStarts[static_cast<size_t>(wave) + 1];
-    for (size_t w = 1; w < waveStarts.size(); ++w)
-        waveStarts[w] += waveStarts[w - 1];
+    _waveStarts.assign(static_cast<size_t>(waveCount) + 1, 0);
+    for (const int wave : _waves)
+        ++_waveStarts[static_cast<size_t>(wave) + 1];
+    for (size_t w = 1; w < _waveStarts.size(); ++w)
+        _waveStarts[w] += _waveStarts[w - 1];
     pass.place.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        pass.place[static_cast<size_t>(i)] = waveStarts[static_cast<size_t>(waves[static_cast<size_t>(i)])]++;
+        pass.place[static_cast<size_t>(i)] =
+            _waveStarts[static_cast<size_t>(_waves[static_cast<size_t>(i)])]++;
 
     pass.rows.resize(static_cast<size_t>(count));
     pass.residuals.assign(static_cast<size_t>(count), -1.0f);
-    Body* const sink = &velocities.back();
+    Body* const sink = &_velocities.back();
     for (int i = 0; i < count; ++i) {
         const btSolverConstraint& from = pool[i];
         Row& row = pass.rows[static_cast<size_t>(pass.place[static_cast<size_t>(i)])];
@@ -297,8 +298,8 @@ void ConstraintSolver::Gather(Pass& pass, const btConstraintArray& pool) {
         row.iterations = from.m_overrideNumSolverIterations;
         row.index = i;
         row.residualScale = 1. / from.m_jacDiagABInv;
-        row.read1 = &velocities[static_cast<size_t>(from.m_solverBodyIdA)];
-        row.read2 = &velocities[static_cast<size_t>(from.m_solverBodyIdB)];
+        row.read1 = &_velocities[static_cast<size_t>(from.m_solverBodyIdA)];
+        row.read2 = &_velocities[static_cast<size_t>(from.m_solverBodyIdB)];
         row.write1 = body1.m_originalBody != nullptr ? row.read1 : sink;
         row.write2 = body2.m_originalBody != nullptr ? row.read2 : sink;
     }
@@ -317,19 +318,19 @@ void ConstraintSolver::Scatter(const Pass& pass, btConstraintArray& pool) {
 void ConstraintSolver::SolvePenetrations(const btContactSolverInfo& info) {
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
         Largest largest;
-        for (Row& row : contacts.rows) {
+        for (Row& row : _contacts.rows) {
             float delta = 0.0f;
             if (row.rhsPenetration != 0.0f) {
                 ++gNumSplitImpulseRecoveries;
                 delta = Resolve<true, false>(row);
             }
             const btScalar residual = Residual(delta, row);
-            contacts.residuals[static_cast<size_t>(row.index)] = residual;
+            _contacts.residuals[static_cast<size_t>(row.index)] = residual;
             largest.Add(residual);
         }
         if (largest.Unordered()) {
             largest = Largest{};
-            largest.Refold(contacts.residuals);
+            largest.Refold(_contacts.residuals);
         }
         if (largest.value <= info.m_leastSquaresResidualThreshold || iteration >= info.m_numIterations - 1)
             break;
@@ -338,8 +339,8 @@ void ConstraintSolver::SolvePenetrations(const btContactSolverInfo& info) {
 
 btScalar ConstraintSolver::SolveIteration(int iteration, const btContactSolverInfo& info) {
     Largest largest;
-    for (Row& row : joints.rows) {
-        btScalar& residual = joints.residuals[static_cast<size_t>(row.index)];
+    for (Row& row : _joints.rows) {
+        btScalar& residual = _joints.residuals[static_cast<size_t>(row.index)];
         if (iteration < row.iterations) {
             residual = Residual(Resolve<false, true>(row), row);
             largest.Add(residual);
@@ -349,14 +350,14 @@ btScalar ConstraintSolver::SolveIteration(int iteration, const btContactSolverIn
     }
     const bool withContacts = iteration < info.m_numIterations;
     if (withContacts) {
-        for (Row& row : contacts.rows) {
-            btScalar& residual = contacts.residuals[static_cast<size_t>(row.index)];
+        for (Row& row : _contacts.rows) {
+            btScalar& residual = _contacts.residuals[static_cast<size_t>(row.index)];
             residual = Residual(Resolve<false, false>(row), row);
             largest.Add(residual);
         }
-        for (Row& row : frictions.rows) {
-            btScalar& residual = frictions.residuals[static_cast<size_t>(row.index)];
-            const float total = contacts.rows[static_cast<size_t>(row.contact)].applied;
+        for (Row& row : _frictions.rows) {
+            btScalar& residual = _frictions.residuals[static_cast<size_t>(row.index)];
+            const float total = _contacts.rows[static_cast<size_t>(row.contact)].applied;
             if (total > 0.0f) {
                 row.lower = -(row.friction * total);
                 row.upper = row.friction * total;
@@ -369,10 +370,10 @@ btScalar ConstraintSolver::SolveIteration(int iteration, const btContactSolverIn
     }
     if (largest.Unordered()) {
         largest = Largest{};
-        largest.Refold(joints.residuals);
+        largest.Refold(_joints.residuals);
         if (withContacts) {
-            largest.Refold(contacts.residuals);
-            largest.Refold(frictions.residuals);
+            largest.Refold(_contacts.residuals);
+            largest.Refold(_frictions.residuals);
         }
     }
     return largest.value;
@@ -394,11 +395,11 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
         getOrInitSolverBody(constraints[i]->getRigidBodyB(), info.m_timeStep);
     }
     GatherBodies();
-    Gather(joints, m_tmpSolverNonContactConstraintPool);
-    Gather(contacts, m_tmpSolverContactConstraintPool);
-    Gather(frictions, m_tmpSolverContactFrictionConstraintPool);
-    for (Row& row : frictions.rows)
-        row.contact = contacts.place[static_cast<size_t>(row.contact)];
+    Gather(_joints, m_tmpSolverNonContactConstraintPool);
+    Gather(_contacts, m_tmpSolverContactConstraintPool);
+    Gather(_frictions, m_tmpSolverContactFrictionConstraintPool);
+    for (Row& row : _frictions.rows)
+        row.contact = _contacts.place[static_cast<size_t>(row.contact)];
 
     if (info.m_splitImpulse) SolvePenetrations(info);
     const int maxIterations = btMax(m_maxOverrideNumSolverIterations, info.m_numIterations);
@@ -416,9 +417,9 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
         }
     }
 
-    Scatter(joints, m_tmpSolverNonContactConstraintPool);
-    Scatter(contacts, m_tmpSolverContactConstraintPool);
-    Scatter(frictions, m_tmpSolverContactFrictionConstraintPool);
+    Scatter(_joints, m_tmpSolverNonContactConstraintPool);
+    Scatter(_contacts, m_tmpSolverContactConstraintPool);
+    Scatter(_frictions, m_tmpSolverContactFrictionConstraintPool);
     ScatterBodies();
     return 0.0f;
 }

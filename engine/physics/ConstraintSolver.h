@@ -84,13 +84,13 @@ private:
     void SolvePenetrations(const btContactSolverInfo& info);
     btScalar SolveIteration(int iteration, const btContactSolverInfo& info);
 
-    std::vector<Body> velocities;  // Bullet's solver bodies in order, then the sink
-    std::vector<int> lastWave;     // per body, while the rows are put in waves
-    std::vector<int> waves;
-    std::vector<int> waveStarts;
-    Pass joints;
-    Pass contacts;
-    Pass frictions;
+    std::vector<Body> _velocities;  // Bullet's solver bodies in order, then the sink
+    std::vector<int> _lastWave;     // per body, while the rows are put in waves
+    std::vector<int> _waves;
+    std::vector<int> _waveStarts;
+    Pass _joints;
+    Pass _contacts;
+    Pass _frictions;
 };
 
 }  // namespace engine::physics_detail
