@@ -13,6 +13,7 @@
 //   300 ms; in a window when a display is there, else drawn offscreen);
 // - the peak memory of a whole level played by the level test's script and drawn
 //   offscreen, from launch to the reload after its finish (target: at most 150 MB).
+#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -113,22 +114,40 @@ void BM_StartHeadlessNoRender(benchmark::State& state) {
 }
 BENCHMARK(BM_StartHeadlessNoRender)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_StartWindowedFirstFrame(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) {
+// A desktop's X server always has clients (the window manager, a panel), but a bare Xvfb
+// resets when its last one leaves and rebuilds its keymap while the next run waits to
+// connect, some 30 ms. The windowed runs keep a connection open, as a player's desktop does.
+class HeldDisplay {
+public:
+    HeldDisplay() : _display(XOpenDisplay(nullptr)) {}
+    ~HeldDisplay() {
+        if (_display != nullptr) XCloseDisplay(_display);
+    }
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+    bool IsOpen() const { return _display != nullptr; }
+
+private:
+    Display* _display;
+};
+
+void TimeWindowedRuns(benchmark::State& state, const std::vector<std::string>& environment = {}) {
+    const HeldDisplay display;
+    if (!display.IsOpen()) {
         state.SkipWithError("no display (run it under Xvfb with DISPLAY set)");
         return;
     }
-    TimeRuns(state, {"--frames", "2", "--window", "540x1170"}, 0.200);
+    TimeRuns(state, {"--frames", "2", "--window", "540x1170"}, 0.200, environment);
+}
+
+void BM_StartWindowedFirstFrame(benchmark::State& state) {
+    TimeWindowedRuns(state);
 }
 BENCHMARK(BM_StartWindowedFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Mesa compiles every shader again without its cache, as on a first launch.
 void BM_StartWindowedFirstFrameColdShaderCache(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("no display (run it under Xvfb with DISPLAY set)");
-        return;
-    }
-    TimeRuns(state, {"--frames", "2", "--window", "540x1170"}, 0.200, {"MESA_SHADER_CACHE_DISABLE=true"});
+    TimeWindowedRuns(state, {"MESA_SHADER_CACHE_DISABLE=true"});
 }
 BENCHMARK(BM_StartWindowedFirstFrameColdShaderCache)
     ->UseManualTime()
@@ -159,9 +178,10 @@ BENCHMARK(BM_ChopperSandboxFightWholeProcess)->UseManualTime()->Unit(benchmark::
 // Frame 1 is the launch scene, frame 2 lays out the stage and shows the build window, whose
 // buttons are made before frame 3 (their Start) and take touches from then on.
 void BM_LaunchToBuildPhaseInteractive(benchmark::State& state) {
+    const HeldDisplay display;
     std::vector<std::string> arguments = {"--frames", "3", "--window", "540x1170"};
-    if (std::getenv("DISPLAY") == nullptr) arguments.insert(arguments.begin(), "--headless");
-    state.SetLabel(std::getenv("DISPLAY") == nullptr ? "offscreen (no display)" : "window");
+    if (!display.IsOpen()) arguments.insert(arguments.begin(), "--headless");
+    state.SetLabel(display.IsOpen() ? "window" : "offscreen (no display)");
     TimeRuns(state, arguments, 0.300);
 }
 BENCHMARK(BM_LaunchToBuildPhaseInteractive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
