@@ -6,12 +6,14 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/render/GlDriverPreload.h"
 #include "engine/render/GlFunctions.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/SystemInfo.h"
@@ -93,6 +95,9 @@ void StartVideo(bool headless) {
     // some 20 ms on software GL. Without EGL the window falls back to GLX.
     if (!headless) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A window's display takes SDL some 10 ms to open; the driver loads meanwhile.
+    std::optional<GlDriverPreload> preload;
+    if (!headless) preload.emplace();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw RenderError(std::string("cannot start SDL video") + (headless ? " (offscreen driver)" : "") +
                           ": " + SDL_GetError());

@@ -1,5 +1,5 @@
 #pragma once
-// The game's window and its OpenGL 3.3 core context (SDL2 with libepoxy). Headless runs
+// The game's window and its OpenGL 3.3 core context (SDL2). Headless runs
 // make the same context through SDL's offscreen video driver (EGL, software GL on a
 // machine without a GPU), so everything draws and screenshots work with no display.
 
