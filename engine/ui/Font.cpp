@@ -1,7 +1,6 @@
 #include "engine/ui/Font.h"
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -19,6 +18,8 @@ struct Font::Data {
 };
 
 namespace {
+
+constexpr std::streamoff MAX_FONT_BYTES = 64 << 20;  // a folder or a device is not a font
 
 std::string& Folder() {
     static std::string folder = "/usr/share/fonts/truetype/dejavu";
@@ -53,13 +54,19 @@ const Font& Font::Get(bool bold) {
     std::lock_guard lock(mutex);
     auto found = fonts.find(path);
     if (found != fonts.end()) return *found->second;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         throw ContentError(path +
                            ": font not found (install the fonts-dejavu-core package, or point the "
                            "font folder at a folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf)");
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // In one read: byte by byte through a stream iterator, a 700 KB font took milliseconds.
+    const std::streamoff size = file.tellg();
+    if (size <= 0 || size > MAX_FONT_BYTES) throw ContentError(path + ": not a TrueType font");
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw ContentError(path + ": cannot read the font");
     auto font = std::unique_ptr<Font>(new Font(path, std::move(bytes)));
     return *fonts.emplace(path, std::move(font)).first->second;
 }

@@ -1,5 +1,9 @@
-// Rich-text markup, line breaking and alignment, glyph meshes.
+// Rich-text markup, line breaking and alignment, glyph meshes, font files.
+#include <filesystem>
+#include <fstream>
+
 #include "UiFixture.h"
+#include "engine/core/ContentError.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RichText.h"
@@ -29,6 +33,43 @@ TEST(RichTextTest, ColourTagsByNameAndHex) {
     const auto sized = ParseRichText("<b>B</b><size=72>S</size>", true, white, false, 36);
     EXPECT_TRUE(sized[0].bold);
     EXPECT_EQ(sized[1].size, 72.0f);
+}
+
+// A font folder that lacks the fonts, or holds something else under their names, is a
+// content error that names the file, never a crash.
+TEST(FontTest, AMissingOrBrokenFontIsAContentErrorNamingTheFile) {
+    const std::string saved = Font::FontFolder();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "chopper_font_test";
+    std::filesystem::remove_all(root);
+    struct Case {
+        const char* folder;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"missing", "font not found"}, Case{"text", "not a TrueType font"},
+                          Case{"empty", "not a TrueType font"}, Case{"folder", "not a TrueType font"}}) {
+        const std::filesystem::path folder = root / c.folder;
+        std::filesystem::create_directories(folder.parent_path());
+        const std::filesystem::path font = folder / "DejaVuSans.ttf";
+        if (std::string(c.folder) == "text") {
+            std::filesystem::create_directories(folder);
+            std::ofstream(font) << "not a font";
+        } else if (std::string(c.folder) == "empty") {
+            std::filesystem::create_directories(folder);
+            std::ofstream{font};
+        } else if (std::string(c.folder) == "folder") {
+            std::filesystem::create_directories(font);
+        }
+        Font::SetFontFolder(folder.string());
+        try {
+            Font::Get(false);
+            ADD_FAILURE() << c.folder << ": no error";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(font.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+        }
+    }
+    Font::SetFontFolder(saved);
+    std::filesystem::remove_all(root);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndAlignsLines) {
