@@ -20,9 +20,11 @@ GlDriverPreload::GlDriverPreload() : _thread([this] { Load(); }) {}
 
 GlDriverPreload::~GlDriverPreload() {
     _thread.join();
-    if (_display != nullptr) {
+    const auto terminate =
+        _display != nullptr ? Find<PFNEGLTERMINATEPROC>(_library, "eglTerminate") : nullptr;
+    if (terminate != nullptr) {
         const DriverAllocations driver;
-        Find<PFNEGLTERMINATEPROC>(_library, "eglTerminate")(_display);
+        terminate(_display);
     }
     if (_library != nullptr) dlclose(_library);
 }
@@ -39,7 +41,8 @@ void GlDriverPreload::Load() {
     if (getPlatformDisplay == nullptr) return;
     // Without a surface the display needs no window system, yet it loads the same driver
     // for the same device as the window's display will.
-    EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    const EGLDisplay display =
+        getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display != EGL_NO_DISPLAY && initialize(display, nullptr, nullptr) == EGL_TRUE) _display = display;
 }
 
